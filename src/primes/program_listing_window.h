@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Niveau Seconde developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "shell/form.h"
+
+// A page showing the primality function of the program as source text, one line per label,
+// indented by the depth of its block.
+class ProgramListingWindow : public Form {
+public:
+    static const ui::WindowDescription description;
+    explicit ProgramListingWindow(Program& program)
+        : Form(program, description) {}
+};

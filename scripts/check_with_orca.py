@@ -146,6 +146,14 @@ class Session:
             raise RuntimeError(f"« {button} » n'ouvre pas « {window} »")
         pump(1.5)
 
+    def open_from(self, source, button, window):
+        """Opens a window with a button of another window, as the pupil does with Tab and Enter."""
+        self.raise_window(source)
+        self.focus(source, "push button", button)
+        key("Return")
+        if not self.window(window):
+            raise RuntimeError(f"« {button} » n'ouvre pas « {window} »")
+
 
 class Task:
     """One task: what the pupil does, then what Orca must have said since it began."""
@@ -186,13 +194,7 @@ def verify_primes(s, t):
 
 
 def details(s, t):
-    w = "Nombres premiers : vérification"
-    s.raise_window(w)
-    s.focus(w, "push button", "Détail du calcul")
-    key("Return")
-    if not s.window("Détail du calcul"):
-        t.fail("le détail du calcul ne s'ouvre pas")
-        return
+    s.open_from("Nombres premiers : vérification", "Détail du calcul", "Détail du calcul")
     t.expect(r"97 est-il premier")
     key("Down", "Down")
     t.expect(r"97 est premier")
@@ -239,13 +241,7 @@ def degree2(s, t):
 
 
 def graph(s, t):
-    w = "Équations du second degré"
-    s.raise_window(w)
-    s.focus(w, "push button", "Tracé")
-    key("Return")
-    if not s.window("Courbe de la fonction"):
-        t.fail("la courbe ne s'ouvre pas")
-        return
+    s.open_from("Équations du second degré", "Tracé", "Courbe de la fonction")
     pump(1)
     s.focus("Courbe de la fonction", "push button|panel|image", re.compile("Courbe.*"))
     key("Right", "Right")

@@ -85,7 +85,7 @@ char decimalSeparatorOf(const QLocale& locale) {
     return locale.decimalPoint() == QStringLiteral(".") ? '.' : ',';
 }
 
-std::unique_ptr<Program> startProgram() {
+std::unique_ptr<Program> startProgram(int zoomPercent) {
     QApplication::setApplicationName(QStringLiteral("Niveau Seconde"));
     QApplication::setQuitOnLastWindowClosed(false);
     installStyle();
@@ -96,18 +96,19 @@ std::unique_ptr<Program> startProgram() {
 
     auto pump = std::make_unique<EventPump>();
     EventPump* pumpPtr = pump.get();
-    auto program = std::make_unique<Program>(
-        makeWindowWhenReady,
-        Program::Services{NumberFormat(decimalSeparatorOf(QLocale::system())), std::make_unique<QtDialogs>(),
-                          std::move(pump), std::make_unique<ClockDraws>(), [pumpPtr] {
-                              // From inside a long computation the process ends at once; otherwise the main
-                              // loop returns and everything is released in order.
-                              if (pumpPtr->depth() > 0) {
-                                  std::fflush(nullptr);
-                                  std::_Exit(0);
-                              }
-                              QCoreApplication::exit(0);
-                          }});
+    Program::Services services{NumberFormat(decimalSeparatorOf(QLocale::system())),
+                               std::make_unique<QtDialogs>(), std::move(pump), std::make_unique<ClockDraws>(),
+                               [pumpPtr] {
+                                   // From inside a long computation the process ends at once; otherwise the
+                                   // main loop returns and everything is released in order.
+                                   if (pumpPtr->depth() > 0) {
+                                       std::fflush(nullptr);
+                                       std::_Exit(0);
+                                   }
+                                   QCoreApplication::exit(0);
+                               }};
+    services.zoomPercent = zoomPercent;
+    auto program = std::make_unique<Program>(makeWindowWhenReady, std::move(services));
     program->start();
     return program;
 }

@@ -8,6 +8,7 @@
 #include "shell/splash.h"
 #include "shell/toolkit/lazy_icons_style.h"
 #include "shell/toolkit/style.h"
+#include "shell/toolkit/zoomed_metrics_style.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -65,7 +66,7 @@ void installFonts() {
 }
 
 void installStyle() {
-    QApplication::setStyle(new ui::LazyIconsStyle);
+    QApplication::setStyle(new ui::ZoomedMetricsStyle(new ui::LazyIconsStyle));
 }
 
 bool installFrenchTranslations() {

@@ -14,7 +14,8 @@ class QLocale;
 // returned object is released.
 std::unique_ptr<Program> startProgram(int zoomPercent = 100);
 
-// The platform's style, with its standard icons read only when first shown.
+// The platform's style, with its standard icons read only when first shown and its scroll bars
+// grown with the windows' zoom.
 void installStyle();
 // Loads the program's bundled fonts and makes the ordinary sans-serif face the default one.
 void installFonts();

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
 
 #include <cmath>
 #include <map>
@@ -256,6 +257,16 @@ private Q_SLOTS:
             QCOMPARE(form->window().zoomPercent(), p.zoom);
             QCOMPARE(tp->get<MainMenu>().window().zoomPercent(), p.zoom);
         }
+    }
+
+    void scrollBarsGrow() {
+        TestProgram tp;
+        Form* python = tp->form("Frm_Python");
+        python->show();
+        auto* list = control<QWidget>(*python, "List1");
+        const int normal = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        tp->setZoom(300);
+        QCOMPARE(list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list), 3 * normal);
     }
 
     void theCommandLineZoomOpensTheWindows() {

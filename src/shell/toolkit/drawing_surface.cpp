@@ -15,6 +15,14 @@
 
 namespace ui {
 
+namespace {
+// The part of a dot's square inside the image, in its pixels; empty for a dot outside it (however
+// far: the square is clipped before it is made of whole numbers).
+QRect clippedTo(const QImage& image, const QRectF& square) {
+    return square.intersected(QRectF(image.rect())).toRect();
+}
+} // namespace
+
 DrawingSurface::DrawingSurface(QWidget* parent, const QString& name, const TwipsRect& r)
     : m_back(colours::systemWindow())
     , m_mouse(new MouseTwips(this)) {
@@ -76,7 +84,7 @@ QRectF DrawingSurface::squareOf(const Dot& dot, double scale) {
 }
 
 void DrawingSurface::drawIntoImage(const Dot& dot) {
-    const QRect clipped = squareOf(dot, imageScale()).toRect().intersected(m_image.rect());
+    const QRect clipped = clippedTo(m_image, squareOf(dot, imageScale()));
     for (int yy = clipped.top(); yy <= clipped.bottom(); ++yy) {
         auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(yy));
         for (int xx = clipped.left(); xx <= clipped.right(); ++xx)
@@ -88,8 +96,7 @@ void DrawingSurface::pset(double x, double y, const QColor& c) {
     if (!std::isfinite(x) || !std::isfinite(y))
         return;
     const Dot dot{x, y, m_drawWidth, c.rgb()};
-    const QRect square = squareOf(dot, imageScale()).toRect();
-    const QRect clipped = square.intersected(m_image.rect());
+    const QRect clipped = clippedTo(m_image, squareOf(dot, imageScale()));
     if (clipped.isEmpty())
         return;
     if (!m_tooManyDots) {

@@ -152,7 +152,7 @@ int main(int argc, char* argv[]) {
             // Nothing to compare the count with but the label and the list, below 2147483647.
             if (expected < 0)
                 expected = list->count();
-            bytesALine = double(list->model().bytesUsed()) / list->count();
+            bytesALine = double(list->ownLines().bytesUsed()) / list->count();
             std::printf("listed %d primes, the last %s, count shown %s; %.2f bytes a line kept by the "
                         "list (target <= 1.2), %.2f bytes a line of resident memory added\n",
                         list->count(), qPrintable(list->item(list->count() - 1)), qPrintable(count),

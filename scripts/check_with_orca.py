@@ -185,6 +185,22 @@ def verify_primes(s, t):
     t.expect(r"Le nombre est premier")
 
 
+def details(s, t):
+    w = "Nombres premiers : vérification"
+    s.raise_window(w)
+    s.focus(w, "push button", "Détail du calcul")
+    key("Return")
+    if not s.window("Détail du calcul"):
+        t.fail("le détail du calcul ne s'ouvre pas")
+        return
+    t.expect(r"97 est-il premier")
+    key("Down", "Down")
+    t.expect(r"97 est premier")
+    key("Escape")
+    if not wait_for(lambda: s.window("Détail du calcul", 0) is None, 3):
+        t.fail("Échap ne ferme pas le détail du calcul")
+
+
 def search_primes(s, t):
     s.open("Rechercher les nombres premiers", "Nombres premiers : recherche")
     s.focus("Nombres premiers : recherche", "text", "Chercher les nombres premiers entre")
@@ -325,6 +341,7 @@ def python_listing(s, t):
 
 TASKS = [
     ("vérifier 91 et 97", verify_primes),
+    ("détail du calcul : 97 est premier", details),
     ("nombres premiers de 1 à 100", search_primes),
     ("2x + 3 = 7", degree1),
     ("équation du second degré", degree2),

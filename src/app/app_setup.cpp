@@ -11,6 +11,8 @@
 #include "shell/toolkit/zoomed_metrics_style.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <mutex>
 #include <utility>
 
 using numbers::NumberFormat;
@@ -39,6 +42,34 @@ void addFonts(std::initializer_list<const char*> files) {
     }
 }
 
+// Qt's French translations, read from their file the first time Qt asks for one of its texts (a
+// dialog, a context menu): most of a lesson shows none, and the file, once read, stays in memory.
+class FrenchQtTranslator : public QTranslator {
+public:
+    FrenchQtTranslator(QString file, QObject* parent)
+        : QTranslator(parent)
+        , m_file(std::move(file)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        // Qt asks which way the language runs as soon as a translator is installed: French runs
+        // left to right, which needs no file.
+        if (qstrcmp(source, "QT_LAYOUT_DIRECTION") == 0)
+            return QStringLiteral("LTR");
+        std::call_once(m_loaded, [this] {
+            // The file was readable when the translator was installed; should it fail now, Qt's
+            // texts stay English.
+            static_cast<void>(m_translations.load(m_file));
+        });
+        return m_translations.translate(context, source, disambiguation, n);
+    }
+
+private:
+    const QString m_file;
+    mutable std::once_flag m_loaded;
+    mutable QTranslator m_translations;
+};
+
 // The windows, with the fonts that only the windows after the splash use loaded just before the
 // first of them is made: the splash shows sooner and the program takes less memory until then.
 std::unique_ptr<Form> makeWindowWhenReady(std::string_view name, Program& program) {
@@ -57,7 +88,7 @@ void installFirstFonts() {
 
 void installOtherFonts() {
     addFonts({":/fonts/LiberationSans-Bold.ttf", ":/fonts/LiberationSans-Italic.ttf",
-              ":/fonts/LiberationMono-Regular.ttf", ":/fonts/ComicNeue-Regular.otf"});
+              ":/fonts/LiberationMono-Regular.ttf"});
 }
 
 void installFonts() {
@@ -70,13 +101,11 @@ void installStyle() {
 }
 
 bool installFrenchTranslations() {
-    auto* qt = new QTranslator(qApp);
-    if (!qt->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete qt;
+    const QString file =
+        QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qtbase_fr.qm"));
+    if (!QFileInfo(file).isReadable())
         return false;
-    }
-    QCoreApplication::installTranslator(qt);
+    QCoreApplication::installTranslator(new FrenchQtTranslator(file, qApp));
     return true;
 }
 

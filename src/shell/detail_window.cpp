@@ -64,6 +64,7 @@ const WindowDescription DetailWindow::description{
     .width = kWidth,
     .height = kHeight,
     .accessibleName = "Détail du calcul",
+    .page = true,
     .controls = kControls,
 };
 

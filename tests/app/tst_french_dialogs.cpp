@@ -9,10 +9,17 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+// Whether Qt's French translations have been read: Qt maps the file into memory.
+static bool translationsMapped() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("qtbase_fr.qm");
+}
 
 // Qt's own dialogs speak French in this French program.
 class TestFrenchDialogs : public QObject {
@@ -21,6 +28,15 @@ private Q_SLOTS:
     void initTestCase() {
         setUpTestApplication();
         QVERIFY(installFrenchTranslations());
+    }
+
+    // The translations are read when Qt first needs one of its texts, not at start; the program
+    // still runs left to right.
+    void readWhenFirstNeeded() {
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QVERIFY(!translationsMapped());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+        QVERIFY(translationsMapped());
     }
 
     void standardButtons() {

@@ -96,7 +96,8 @@ private Q_SLOTS:
         QCOMPARE(QApplication::clipboard()->text(), box.toPlainText());
     }
 
-    // Closed by the pupil, the details window comes back with the same window's reasoning.
+    // Closed by the pupil (Escape, as the course pages close), the details window comes back with
+    // the same window's reasoning.
     void closedAndOpenedAgain() {
         ShownForm<DiophantineWindow> w;
         w.form.get(DiophantineWindow::aBox).setText("1");
@@ -105,7 +106,8 @@ private Q_SLOTS:
         press(w.form, DiophantineWindow::simplifyButton);
         press(w.form, DiophantineWindow::detailButton);
         auto& details = w.tp->get<DetailWindow>();
-        details.window().close();
+        QVERIFY(QTest::qWaitForWindowActive(&details.window()));
+        QTest::keyClick(&details.get(DetailWindow::stepsBox), Qt::Key_Escape);
         QVERIFY(!details.isShown());
         press(w.form, DiophantineWindow::particularButton);
         press(w.form, DiophantineWindow::detailButton);

@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QBackingStore>
+#include <QFontInfo>
 #include <QMenu>
 #include <QPainter>
 #include <QSet>
@@ -89,8 +90,8 @@ private Q_SLOTS:
         QVERIFY(!splash.isShown());
     }
 
-    // The credit and the date are drawn with the bundled bold face: as much ink as the bold face
-    // leaves, clearly more than the regular one.
+    // The credit and the date are drawn with the bundled bold face: the face itself, and as much ink
+    // on screen as it leaves.
     void splashTextsAreBold_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("credit") << "Label1";
@@ -116,13 +117,14 @@ private Q_SLOTS:
             p.drawText(img.rect(), int(label->alignment()) | Qt::TextWordWrap, label->caption());
             return ink(img);
         };
-        QFont regular = label->font();
-        regular.setBold(false);
         const int shown = ink(label->grab().toImage());
         const int bold = drawn(label->font());
         QVERIFY(label->font().bold());
-        QVERIFY2(bold > drawn(regular) * 5 / 4,
-                 qPrintable(QStringLiteral("%1 %2").arg(bold).arg(drawn(regular))));
+        // Drawn with the bundled bold face itself, not a bold made up from another face.
+        const QFontInfo face(label->font());
+        QCOMPARE(face.family(), QStringLiteral("Comic Neue"));
+        QCOMPARE(face.styleName(), QStringLiteral("Bold"));
+        QVERIFY(bold > 0);
         QVERIFY2(qAbs(shown - bold) < bold / 10, qPrintable(QStringLiteral("%1 %2").arg(shown).arg(bold)));
     }
 

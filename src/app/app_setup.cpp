@@ -8,6 +8,7 @@
 #include "shell/splash.h"
 #include "shell/toolkit/lazy_icons_style.h"
 #include "shell/toolkit/style.h"
+#include "shell/toolkit/zoomed_metrics_style.h"
 
 #include <QApplication>
 #include <QDir>
@@ -96,7 +97,7 @@ void installFonts() {
 }
 
 void installStyle() {
-    QApplication::setStyle(new ui::LazyIconsStyle);
+    QApplication::setStyle(new ui::ZoomedMetricsStyle(new ui::LazyIconsStyle));
 }
 
 bool installFrenchTranslations() {
@@ -114,7 +115,7 @@ char decimalSeparatorOf(const QLocale& locale) {
     return locale.decimalPoint() == QStringLiteral(".") ? '.' : ',';
 }
 
-std::unique_ptr<Program> startProgram() {
+std::unique_ptr<Program> startProgram(int zoomPercent) {
     QApplication::setApplicationName(QStringLiteral("Niveau Seconde"));
     QApplication::setQuitOnLastWindowClosed(false);
     installStyle();
@@ -125,18 +126,19 @@ std::unique_ptr<Program> startProgram() {
 
     auto pump = std::make_unique<EventPump>();
     EventPump* pumpPtr = pump.get();
-    auto program = std::make_unique<Program>(
-        makeWindowWhenReady,
-        Program::Services{NumberFormat(decimalSeparatorOf(QLocale::system())), std::make_unique<QtDialogs>(),
-                          std::move(pump), std::make_unique<ClockDraws>(), [pumpPtr] {
-                              // From inside a long computation the process ends at once; otherwise the main
-                              // loop returns and everything is released in order.
-                              if (pumpPtr->depth() > 0) {
-                                  std::fflush(nullptr);
-                                  std::_Exit(0);
-                              }
-                              QCoreApplication::exit(0);
-                          }});
+    Program::Services services{NumberFormat(decimalSeparatorOf(QLocale::system())),
+                               std::make_unique<QtDialogs>(), std::move(pump), std::make_unique<ClockDraws>(),
+                               [pumpPtr] {
+                                   // From inside a long computation the process ends at once; otherwise the
+                                   // main loop returns and everything is released in order.
+                                   if (pumpPtr->depth() > 0) {
+                                       std::fflush(nullptr);
+                                       std::_Exit(0);
+                                   }
+                                   QCoreApplication::exit(0);
+                               }};
+    services.zoomPercent = zoomPercent;
+    auto program = std::make_unique<Program>(makeWindowWhenReady, std::move(services));
     program->start();
     return program;
 }

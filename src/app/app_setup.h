@@ -10,10 +10,12 @@ class QLocale;
 // Everything the program does at start once the application object exists: names the application,
 // loads the fonts the splash shows and Qt's French translations, makes the program with its
 // production services and shows the splash; the other fonts are loaded when the first window after
-// the splash is made. The program runs until the returned object is released.
-std::unique_ptr<Program> startProgram();
+// the splash is made. The windows open at the zoom given, in percent. The program runs until the
+// returned object is released.
+std::unique_ptr<Program> startProgram(int zoomPercent = 100);
 
-// The platform's style, with its standard icons read only when first shown.
+// The platform's style, with its standard icons read only when first shown and its scroll bars
+// grown with the windows' zoom.
 void installStyle();
 // Loads the program's bundled fonts and makes the ordinary sans-serif face the default one.
 void installFonts();

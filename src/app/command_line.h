@@ -5,14 +5,16 @@
 #include <QString>
 #include <QStringList>
 
-// What the command line asks for. The program takes no arguments of its own: it answers --help and
-// --version and stops, refuses anything else with status 2, and otherwise starts its windows.
+// What the command line asks for. The program opens no files: it answers --help and --version and
+// stops, takes the windows' zoom (--zoom 200), refuses anything else with status 2, and otherwise
+// starts its windows.
 struct CommandLineAnswer {
     enum class Action { Start, Stop };
     Action action = Action::Start;
     int exitStatus = 0;
     QString out; // for standard output
     QString err; // for standard error
+    int zoomPercent = 100;
 };
 
 // The answer to `arguments` (the program's name first), read before Qt starts so that it needs no

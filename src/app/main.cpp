@@ -29,7 +29,8 @@ bool answered(const CommandLineAnswer& answer) {
 int main(int argc, char* argv[]) {
     // Answered before Qt looks for a display, so that --help, --version and mistakes need none.
     const QStringList arguments = argumentList(argc, argv);
-    if (const CommandLineAnswer answer = readCommandLine(arguments); answered(answer))
+    const CommandLineAnswer answer = readCommandLine(arguments);
+    if (answered(answer))
         return answer.exitStatus;
 
     // Without a display, a French message and status 1 instead of Qt's abort.
@@ -37,6 +38,6 @@ int main(int argc, char* argv[]) {
     if (!app)
         return 1;
     FirstPaintReport::installIfAsked();
-    const std::unique_ptr<Program> program = startProgram();
+    const std::unique_ptr<Program> program = startProgram(answer.zoomPercent);
     return QApplication::exec();
 }

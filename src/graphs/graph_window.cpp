@@ -29,6 +29,8 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setGeometry(surface->rect());
         hide();
+        // The surface grows with the window's zoom: the marker covers it still.
+        surface->installEventFilter(this);
     }
     // Abscissa and, when the curve has a point there, its ordinate, in twips.
     void place(double x, std::optional<double> y) {
@@ -39,20 +41,29 @@ public:
     }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        const double x = ui::twips::toPxF(m_x);
-        // A crisp line one pixel wide, on the pixel that holds x.
-        const double lineX = std::floor(x) + 0.5;
-        p.setPen(QPen(ui::colours::darkRed, 1, Qt::DashLine));
+        const double x = ui::twips::toPxF(this, m_x);
+        // A crisp line of whole pixels, grown with the window's zoom, on the pixels that hold x.
+        const double zoom = ui::twips::zoomOf(this);
+        const int line = std::max(1, int(zoom));
+        const double lineX = std::floor(x) + line / 2.0;
+        p.setPen(QPen(ui::colours::darkRed, line, Qt::DashLine));
         p.drawLine(QPointF(lineX, 0), QPointF(lineX, height()));
         p.setRenderHint(QPainter::Antialiasing);
         if (m_y && std::isfinite(*m_y)) {
-            const QPointF at(x, ui::twips::toPxF(*m_y));
-            p.setPen(QPen(ui::colours::white, 4));
-            p.drawEllipse(at, 7, 7);
-            p.setPen(QPen(ui::colours::darkRed, 2));
-            p.drawEllipse(at, 7, 7);
+            const QPointF at(x, ui::twips::toPxF(this, *m_y));
+            const double radius = 7 * zoom;
+            p.setPen(QPen(ui::colours::white, 4 * zoom));
+            p.drawEllipse(at, radius, radius);
+            p.setPen(QPen(ui::colours::darkRed, 2 * zoom));
+            p.drawEllipse(at, radius, radius);
         }
     }
 

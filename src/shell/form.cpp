@@ -9,13 +9,17 @@
 #include "shell/toolkit/controls.h"
 #include "shell/toolkit/list_box.h"
 #include "shell/toolkit/window_export.h"
+#include "shell/zoom_keys.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QShortcut>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -65,17 +69,55 @@ void Form::ensureControls() {
         for (ListBox* list : m_window->findChildren<ListBox*>())
             list->showAtNextEvents();
     }
+    addZoomKeys();
     // Settles a fixed window's size (client area plus menu bar); a sizable one keeps its own.
     m_window->layout()->activate();
-    // Windows open where the window manager puts them, unless their layout centres them.
-    if (m_description.centred)
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect avail = screen->availableGeometry();
-            const QSize size = m_window->size();
-            m_window->move(avail.center() - QPoint(size.width() / 2, size.height() / 2));
-        }
     arrange();
     load();
+    // Built at the layout's size, then zoomed: what arrange() and load() fitted is taken as the layout.
+    if (m_program.zoomPercent() != m_window->zoomPercent()) {
+        m_window->setZoom(m_program.zoomPercent());
+        arrange();
+    }
+    // Windows open where the window manager puts them, unless their layout centres them.
+    if (m_description.centred)
+        placeOnScreen();
+}
+
+void Form::followZoom() {
+    if (!m_window || m_window->zoomPercent() == m_program.zoomPercent())
+        return;
+    m_window->setZoom(m_program.zoomPercent());
+    // What the window fitted to its fonts is fitted again at their new size.
+    arrange();
+    placeOnScreen();
+}
+
+void Form::placeOnScreen() {
+    const QScreen* screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect avail = screen->availableGeometry();
+    QRect frame = m_window->frameGeometry();
+    if (m_description.centred)
+        frame.moveTo(avail.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    const numbers::PixelRect at = placement::ontoScreen(boxOf(frame), boxOf(avail));
+    if (at.left != m_window->frameGeometry().left() || at.top != m_window->frameGeometry().top())
+        m_window->move(at.left, at.top);
+}
+
+void Form::addZoomKeys() {
+    // The window whose menu offers the zoom has its keys there.
+    if (m_window->findChild<QAction*>(QStringLiteral("zoomIn")))
+        return;
+    const auto keys = [this](const QList<QKeySequence>& sequences, const std::function<void()>& zoom) {
+        auto* shortcut = new QShortcut(m_window);
+        shortcut->setKeys(sequences);
+        connect(shortcut, &QShortcut::activated, m_window, zoom);
+    };
+    keys(zoomKeys::larger(), [this] { m_program.zoomIn(); });
+    keys(zoomKeys::smaller(), [this] { m_program.zoomOut(); });
+    keys(zoomKeys::normal(), [this] { m_program.resetZoom(); });
 }
 
 void Form::controlMissing(const QString& controlName) const {

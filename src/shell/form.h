@@ -63,6 +63,8 @@ public:
     void closeByPupil();
     // Closes the window for the end of the program, without any reaction of its own.
     void closeForEnd();
+    // Shows the window, if it is built, at the program's zoom, on the screen still.
+    void followZoom();
 
     bool hasControls() const { return !m_window.isNull(); }
     bool isShown() const { return hasControls() && m_window->isVisible(); }
@@ -112,6 +114,9 @@ protected:
 private:
     void ensureControls();
     void discardWindow();
+    void addZoomKeys();
+    // Centres a window whose layout centres it; moves any other back onto the screen.
+    void placeOnScreen();
     [[noreturn]] void controlMissing(const QString& name) const;
 
     Program& m_program;

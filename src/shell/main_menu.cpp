@@ -3,6 +3,7 @@
 #include "shell/main_menu.h"
 
 #include "shell/program.h"
+#include "shell/zoom_keys.h"
 
 #include <vector>
 
@@ -192,6 +193,22 @@ const ControlRow kControls[] = {
      .parent = "mnuEntrainement",
      .caption = "Fiche d'exercices…",
      .handler = opens("Frm_Fiche")},
+    {.control = menu("mnuAffichage"), .caption = "Affichage"},
+    {.control = Ref<QAction>{"zoomIn"},
+     .parent = "mnuAffichage",
+     .caption = "Agrandir",
+     .shortcuts = zoomKeys::larger(),
+     .handler = call(&W::zoomIn)},
+    {.control = Ref<QAction>{"zoomOut"},
+     .parent = "mnuAffichage",
+     .caption = "Réduire",
+     .shortcuts = zoomKeys::smaller(),
+     .handler = call(&W::zoomOut)},
+    {.control = Ref<QAction>{"zoomReset"},
+     .parent = "mnuAffichage",
+     .caption = "Taille normale",
+     .shortcuts = zoomKeys::normal(),
+     .handler = call(&W::resetZoom)},
     {.control = menu("mnuAide"), .caption = "Aide"},
     {.control = Ref<QAction>{"Programmes"},
      .parent = "mnuAide",
@@ -247,6 +264,18 @@ void MainMenu::hideAllWindows() {
 
 void MainMenu::quit() {
     program().endProgram();
+}
+
+void MainMenu::zoomIn() {
+    program().zoomIn();
+}
+
+void MainMenu::zoomOut() {
+    program().zoomOut();
+}
+
+void MainMenu::resetZoom() {
+    program().resetZoom();
 }
 
 void MainMenu::afterCloseByPupil() {

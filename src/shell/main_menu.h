@@ -15,6 +15,10 @@ public:
     void hideAllWindows();
     // "Quitter".
     void quit();
+    // "Agrandir", "Réduire", "Taille normale": every window of the program at once.
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
     // Shows the window of that name, if the program has it.
     void showWindow(const char* name, bool modal);
 

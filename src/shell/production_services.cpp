@@ -3,6 +3,8 @@
 #include "shell/production_services.h"
 
 #include "shell/program.h"
+#include "shell/toolkit/style.h"
+#include "shell/toolkit/twips.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -33,6 +35,12 @@ public:
     WindowInFront(const WindowInFront&) = delete;
     WindowInFront& operator=(const WindowInFront&) = delete;
     QWidget* get() const { return m_window; }
+    // A dialog is a window of its own, whose font follows nobody's: it takes the zoom of the
+    // window it opens over.
+    void zoom(QWidget* dialog) const {
+        if (const int percent = ui::twips::zoomPercentOf(m_window); percent != 100)
+            dialog->setFont(ui::zoomedFont(QApplication::font(dialog), percent));
+    }
 
 private:
     QPointer<QWidget> m_window;
@@ -45,15 +53,18 @@ void QtDialogs::message(const QString& text, const QString& title, Icon icon) {
                     QMessageBox::Ok, front.get());
     box.setObjectName(QStringLiteral("messageBox"));
     box.setTextFormat(Qt::PlainText);
+    front.zoom(&box);
     box.exec();
 }
 
 QString QtDialogs::input(const QString& prompt, const QString& title, const QString& defaultText) {
     const WindowInFront front;
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(front.get(), title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(front.get());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    front.zoom(&dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {

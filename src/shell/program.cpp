@@ -3,11 +3,13 @@
 #include "shell/program.h"
 
 #include "shell/form.h"
+#include "shell/rules/zoom.h"
 #include "shell/splash.h"
 
 Program::Program(WindowFactory windows, Services services)
     : m_makeWindow(windows)
-    , m_services(std::move(services)) {}
+    , m_services(std::move(services))
+    , m_zoomPercent(zoom::isValid(m_services.zoomPercent) ? m_services.zoomPercent : zoom::kNormal) {}
 
 Program::~Program() {
     // Windows go first: their widgets may still refer to the services.
@@ -45,4 +47,24 @@ void Program::windowClosedByPupil() {
         if (f->isShown())
             return;
     endProgram();
+}
+
+void Program::setZoom(int percent) {
+    if (!zoom::isValid(percent) || percent == m_zoomPercent)
+        return;
+    m_zoomPercent = percent;
+    for (auto& [name, f] : m_forms)
+        f->followZoom();
+}
+
+void Program::zoomIn() {
+    setZoom(zoom::larger(m_zoomPercent));
+}
+
+void Program::zoomOut() {
+    setZoom(zoom::smaller(m_zoomPercent));
+}
+
+void Program::resetZoom() {
+    setZoom(zoom::kNormal);
 }

@@ -31,6 +31,8 @@ public:
         // lists show their new lines at the next events. A test walk then depends on its own
         // actions alone, never on the clock.
         bool steppedTime = false;
+        // The zoom the windows open at, in percent (see rules/zoom.h).
+        int zoomPercent = 100;
     };
 
     // The title of the message boxes that name none.
@@ -67,6 +69,16 @@ public:
     void windowClosedByPupil();
     bool steppedTime() const { return m_services.steppedTime; }
 
+    // The zoom of every window, in percent: the windows already built take a new one at once, the
+    // others when they are built. Kept while the program runs.
+    int zoomPercent() const { return m_zoomPercent; }
+    void setZoom(int percent);
+    // "Agrandir", "Réduire" and "Taille normale": a step up or down, held within the limits, and back
+    // to the layout's own size.
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+
     const numbers::NumberFormat& numbers() const { return m_services.numbers; }
     Dialogs& dialogs() { return *m_services.dialogs; }
     Pump& pump() { return *m_services.pump; }
@@ -80,6 +92,7 @@ private:
     // Declared before the windows, so destroyed after them.
     std::map<std::type_index, std::shared_ptr<void>> m_models;
     std::map<std::string, std::unique_ptr<Form>, std::less<>> m_forms;
+    int m_zoomPercent;
     bool m_started = false;
     bool m_ended = false;
 };

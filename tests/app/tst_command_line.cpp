@@ -4,8 +4,8 @@
 
 #include <QTest>
 
-// The command line: --help and --version answer and stop, anything else is refused with status 2,
-// nothing starts the windows.
+// The command line: --help and --version answer and stop, --zoom sets the windows' zoom, anything
+// else is refused with status 2, nothing starts the windows.
 class TestCommandLine : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -50,6 +50,54 @@ private Q_SLOTS:
         QVERIFY2(err.isEmpty() ? answer.err.isEmpty() : answer.err.contains(err), qPrintable(answer.err));
         if (status == 2) // a refusal says where to look
             QVERIFY(answer.err.contains(QStringLiteral("niveau-seconde --help")));
+    }
+
+    void zoomOption_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("zoom"); // 0: refused
+        // clang-format off
+        QTest::newRow("none") << QStringList{} << 100;
+        QTest::newRow("200") << QStringList{"--zoom", "200"} << 200;
+        QTest::newRow("with =") << QStringList{"--zoom=125"} << 125;
+        QTest::newRow("single dash") << QStringList{"-zoom", "300"} << 300;
+        QTest::newRow("100") << QStringList{"--zoom", "100"} << 100;
+        QTest::newRow("beside Qt's options") << QStringList{"-platform", "xcb", "--zoom", "275"} << 275;
+        QTest::newRow("the last one") << QStringList{"--zoom", "150", "--zoom", "250"} << 250;
+        QTest::newRow("not a step") << QStringList{"--zoom", "110"} << 0;
+        QTest::newRow("below") << QStringList{"--zoom", "75"} << 0;
+        QTest::newRow("above") << QStringList{"--zoom", "325"} << 0;
+        QTest::newRow("a percent sign") << QStringList{"--zoom", "200%"} << 0;
+        QTest::newRow("a sign") << QStringList{"--zoom=+200"} << 0;
+        QTest::newRow("a factor") << QStringList{"--zoom", "2"} << 0;
+        QTest::newRow("a decimal") << QStringList{"--zoom", "200,0"} << 0;
+        QTest::newRow("empty") << QStringList{"--zoom="} << 0;
+        QTest::newRow("huge") << QStringList{"--zoom", "99999999999999999999"} << 0;
+        QTest::newRow("no value") << QStringList{"--zoom"} << 0;
+        // clang-format on
+    }
+
+    void zoomOption() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, zoom);
+        arguments.prepend(QStringLiteral("niveau-seconde"));
+        const CommandLineAnswer answer = readCommandLine(arguments);
+        if (zoom == 0) {
+            QCOMPARE(answer.action, CommandLineAnswer::Action::Stop);
+            QCOMPARE(answer.exitStatus, 2);
+            QVERIFY2(answer.err.contains(QStringLiteral("de 100 à 300, multiple de 25")),
+                     qPrintable(answer.err));
+            QVERIFY(answer.err.contains(QStringLiteral("niveau-seconde --help")));
+        } else {
+            QCOMPARE(answer.action, CommandLineAnswer::Action::Start);
+            QVERIFY2(answer.err.isEmpty(), qPrintable(answer.err));
+            QCOMPARE(answer.zoomPercent, zoom);
+        }
+    }
+
+    void helpNamesTheZoom() {
+        const CommandLineAnswer answer =
+            readCommandLine({QStringLiteral("niveau-seconde"), QStringLiteral("--help")});
+        QVERIFY(answer.out.contains(QStringLiteral("--zoom N")));
     }
 };
 

@@ -106,7 +106,7 @@ class TestReferenceFunctionsWindow : public QObject {
             QCOMPARE(form.window().findChildren<Label*>(QRegularExpression("^Label_ft_ref")).size(), 4);
             for (int i = 0; i < 4; ++i) {
                 QVERIFY2(client.contains(label(i)->geometry()), qPrintable(label(i)->objectName()));
-                QCOMPARE(twips::toPx(at(label(i))), label(i)->geometry());
+                QCOMPARE(twips::toPx(at(label(i)), twips::zoomPercentOf(label(i))), label(i)->geometry());
             }
             QVERIFY(!form.drag().dragging());
         }
@@ -435,14 +435,25 @@ private Q_SLOTS:
         e.checkLabelsKept();
     }
 
-    // The same drag, through the toolkit's mouse routing as a pupil's hand makes it.
+    // The same drag, through the toolkit's mouse routing as a pupil's hand makes it, at every
+    // zoom of the window: the same twips.
+    void dragWithRealMouseEvents_data() {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("125 %") << 125;
+        QTest::newRow("200 %") << 200;
+        QTest::newRow("300 %") << 300;
+    }
+
     void dragWithRealMouseEvents() {
+        QFETCH(int, zoom);
         Exercise e;
+        e.tp->setZoom(zoom);
         e.toDragStage();
         Label* l = e.label(3);
         QTest::mousePress(l, Qt::LeftButton, {}, QPoint(10, 10));
-        // From (3120, 1920) to (300, 9000): 188 pixels left, 472 down.
-        QTest::mouseMove(l, QPoint(10 - 188, 10 + 472));
+        // From (3120, 1920) to (300, 9000): 188 pixels left, 472 down at 100 %.
+        QTest::mouseMove(l, QPoint(10 - 188 * zoom / 100, 10 + 472 * zoom / 100));
         QTest::mouseRelease(l, Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(Exercise::at(e.label(3)), (TwipsRect{240 + 2175 + 50, 8400, 1500, 495}));
         QVERIFY(e.variation(3)->isVisible());

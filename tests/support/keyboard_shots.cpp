@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Niveau Seconde developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the windows that were made usable without a mouse, in the middle of a use from the
-// keyboard alone, focus shown: keyboard_shots <folder>. On an X display (for example under Xvfb)
-// each picture is of the whole screen, taken with ImageMagick's import as the display shows it;
+// keyboard alone, focus shown: keyboard_shots <folder> [zoom in percent]. On an X display (for example under
+// Xvfb) each picture is of the whole screen, taken with ImageMagick's import as the display shows it;
 // elsewhere it is the window's own rendering.
 #include "test_program.h"
 
@@ -63,11 +63,13 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     setUpTestApplication();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("keyboard-shots");
+    const int zoomPercent = argc > 2 ? QByteArray(argv[2]).toInt() : 100;
     QDir().mkpath(folder);
 
     {
         // The glossary: Tab, then the arrows, to "Hypothese".
         ShownForm<GlossaryWindow> s;
+        s.tp->setZoom(zoomPercent);
         activate(s.form);
         for (Qt::Key k : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Right})
             press(k);
@@ -78,6 +80,7 @@ int main(int argc, char* argv[]) {
         // chosen and the focus on its curve.
         using W = ReferenceFunctionsWindow;
         ShownForm<W> s;
+        s.tp->setZoom(zoomPercent);
         activate(s.form);
         tabTo(&s.form.get(W::valueTables[2]));
         press(Qt::Key_Space);
@@ -104,6 +107,7 @@ int main(int argc, char* argv[]) {
     {
         // The graph of 2x + 1 read at x = 1, the cursor then moved to x = 2,5.
         ShownForm<Degree1Window> s;
+        s.tp->setZoom(zoomPercent);
         s.form.get(Degree1Window::aBox).setText(QStringLiteral("2"));
         s.form.get(Degree1Window::bBox).setText(QStringLiteral("1"));
         activate(s.form);

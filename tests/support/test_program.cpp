@@ -30,9 +30,11 @@ void typeInto(QLineEdit* box, const QString& text) {
 namespace {
 QtMessageHandler previousHandler = nullptr;
 
-// The offscreen platform cannot raise windows; its warning about it says nothing about the program.
+// The offscreen platform cannot raise windows nor pass on a fixed window's new size (when it is
+// zoomed); its warnings about them say nothing about the program.
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("does not support raise()")))
+    if (message.contains(QLatin1String("does not support raise()")) ||
+        message.contains(QLatin1String("does not support propagateSizeHints()")))
         return;
     previousHandler(type, context, message);
 }

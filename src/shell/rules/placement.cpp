@@ -71,4 +71,12 @@ PixelRect besideAvoiding(const PixelRect& anchor, int width, int height, const P
     return best;
 }
 
+PixelRect ontoScreen(const PixelRect& window, const PixelRect& screen) {
+    const auto within = [](int at, int size, int start, int room) {
+        return std::max(start, std::min(at, start + room - size));
+    };
+    return {within(window.left, window.width, screen.left, screen.width),
+            within(window.top, window.height, screen.top, screen.height), window.width, window.height};
+}
+
 } // namespace placement

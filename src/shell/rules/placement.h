@@ -24,4 +24,8 @@ PixelRect beside(const PixelRect& anchor, int width, int height, const PixelRect
 PixelRect besideAvoiding(const PixelRect& anchor, int width, int height, const PixelRect& screen, int gap,
                          std::span<const PixelRect> others);
 
+// The window moved, as little as it can be, so that it lies on the screen; one larger than the
+// screen keeps its top-left corner on it, where its title bar is.
+PixelRect ontoScreen(const PixelRect& window, const PixelRect& screen);
+
 } // namespace placement

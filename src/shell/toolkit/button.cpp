@@ -67,7 +67,8 @@ void Button::paintFlatFace(QPainter& p) const {
     p.translate(deviceTopLeft - origin);
     const QRect box(QPoint(0, 0), QSize(deviceBottomRight.x() - deviceTopLeft.x(),
                                         deviceBottomRight.y() - deviceTopLeft.y()));
-    const int line = std::max(1, qRound(dpr));
+    // Outlines grow with the window's zoom, in whole device pixels.
+    const int line = std::max(1, qRound(dpr * int(twips::zoomOf(this))));
     const QColor border = colours::darkGrey;
     p.fillRect(box, m_face);
     if (isDown())
@@ -102,7 +103,8 @@ void Button::paintEvent(QPaintEvent*) {
         style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &painter, this);
     }
 
-    const QRect inner = rect().adjusted(3, 3, -3, -3);
+    const int margin = qRound(3 * twips::zoomOf(this));
+    const QRect inner = rect().adjusted(margin, margin, -margin, -margin);
     if (!m_picture.isEmpty()) {
         QSvgRenderer svg(m_picture);
         const QSizeF s = svg.defaultSize().scaled(inner.size(), Qt::KeepAspectRatio);

@@ -46,8 +46,14 @@ QImage ChartView::toImage(qreal scale) const {
 
 void ChartView::paintOnto(QPainter& painter) const {
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size())), Qt::white);
-    if (m_picture)
-        m_picture->paint(painter, QSizeF(size()));
+    if (!m_picture)
+        return;
+    // The chart is drawn at the layout's size, its lines and texts grown with the window's zoom.
+    const double zoom = twips::zoomOf(this);
+    painter.save();
+    painter.scale(zoom, zoom);
+    m_picture->paint(painter, QSizeF(size()) / zoom);
+    painter.restore();
 }
 
 void ChartView::paintEvent(QPaintEvent*) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -18,6 +19,14 @@ Decoration::Decoration(QWidget* host, const QString& name)
 void Decoration::changed() {
     if (auto* host = qobject_cast<QWidget*>(parent()))
         host->update();
+}
+
+double Decoration::zoom() const {
+    return twips::zoomOf(qobject_cast<QWidget*>(parent()));
+}
+
+int Decoration::zoomedPenWidth() const {
+    return std::max(1, int(std::lround(m_penWidth * zoom())));
 }
 
 void Decoration::setVisible(bool v) {
@@ -64,9 +73,10 @@ void Line::setEnds(int x1, int y1, int x2, int y2) {
 }
 
 void Line::paint(QPainter& p) const {
-    p.setPen(QPen(color(), penWidth(), Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(twips::toPxF(m_x1), twips::toPxF(m_y1)),
-               QPointF(twips::toPxF(m_x2), twips::toPxF(m_y2)));
+    const double z = zoom();
+    p.setPen(QPen(color(), zoomedPenWidth(), Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(twips::toPxF(m_x1) * z, twips::toPxF(m_y1) * z),
+               QPointF(twips::toPxF(m_x2) * z, twips::toPxF(m_y2) * z));
 }
 
 Shape::Shape(QWidget* host, const QString& name, Kind kind, const TwipsRect& r)
@@ -99,9 +109,11 @@ void Shape::setFillColor(const QColor& c) {
 
 void Shape::paint(QPainter& p) const {
     // The outline lies inside the shape's box, as a frame drawn around a window must.
-    const double w = penWidth();
-    QRectF box(twips::toPxF(m_rect.left), twips::toPxF(m_rect.top), twips::toPxF(m_rect.width),
-               twips::toPxF(m_rect.height));
+    const double z = zoom();
+    const int pw = zoomedPenWidth();
+    const double w = pw;
+    QRectF box(twips::toPxF(m_rect.left) * z, twips::toPxF(m_rect.top) * z, twips::toPxF(m_rect.width) * z,
+               twips::toPxF(m_rect.height) * z);
     if (m_kind == Kind::Square || m_kind == Kind::Circle || m_kind == Kind::RoundedSquare) {
         const double side = std::min(box.width(), box.height());
         box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
@@ -109,7 +121,6 @@ void Shape::paint(QPainter& p) const {
     if (m_kind == Kind::Rectangle || m_kind == Kind::Square) {
         // Whole pixels: the inside, then the outline as four strips of the pen's width.
         const QRect r = box.toRect();
-        const int pw = penWidth();
         if (m_fill.isValid())
             p.fillRect(r, m_fill);
         p.fillRect(QRect(r.left(), r.top(), r.width(), pw), color());
@@ -124,7 +135,7 @@ void Shape::paint(QPainter& p) const {
     if (m_kind == Kind::Oval || m_kind == Kind::Circle)
         p.drawEllipse(box);
     else
-        p.drawRoundedRect(box, 10, 10);
+        p.drawRoundedRect(box, 10 * z, 10 * z);
 }
 
 void paintDecorations(QWidget* host, QPainter& p) {

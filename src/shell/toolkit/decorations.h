@@ -28,6 +28,10 @@ public:
 
 protected:
     void changed();
+    // The zoom of the window the decoration is drawn on, as a factor of the layout's pixels.
+    double zoom() const;
+    // The pen's width at that zoom, in whole pixels so that lines stay crisp.
+    int zoomedPenWidth() const;
 
 private:
     bool m_visible = true;

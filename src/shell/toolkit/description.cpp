@@ -203,6 +203,8 @@ private:
         case Kind::MenuItem: {
             QAction* a = menuOf(row)->addAction(row.caption);
             a->setObjectName(name);
+            if (!row.shortcuts.isEmpty())
+                a->setShortcuts(row.shortcuts);
             connect(a, &QAction::triggered, row);
             return a;
         }
@@ -334,7 +336,7 @@ FormWindow* build(HandlerTarget& target, const WindowDescription& description) {
         QObject::connect(
             new MouseTwips(client), &MouseTwips::mouseMove, window,
             [&target, client, h = description.onMouseMove](int button, int shift, double x, double y) {
-                const QPoint at = QPointF(x / twips::perPixel, y / twips::perPixel).toPoint();
+                const QPoint at = QPointF(twips::toPxF(client, x), twips::toPxF(client, y)).toPoint();
                 if (!onControl(client, at))
                     h(target, button, shift, x, y);
             });

@@ -7,6 +7,8 @@
 #include "shell/toolkit/style.h"
 #include "shell/toolkit/twips.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QPalette>
 #include <QString>
 
@@ -259,6 +261,8 @@ struct ControlRow {
     // A label that shows a result: what a screen reader says when code writes its caption, %1
     // standing for the caption ("Discriminant : %1"; "%1" for a caption that says it all).
     QString announceAs = {};
+    // The keys that run a menu entry, the first shown beside it.
+    QList<QKeySequence> shortcuts = {};
     // The button that Enter in this single-line box presses, instead of the window's main button.
     Ref<Button> enterPresses = {};
     Handler handler = {};

@@ -11,8 +11,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
+
+namespace {
+// The part of a dot's square inside the image, in its pixels; empty for a dot outside it (however
+// far: the square is clipped before it is made of whole numbers).
+QRect clippedTo(const QImage& image, const QRectF& square) {
+    return square.intersected(QRectF(image.rect())).toRect();
+}
+} // namespace
 
 DrawingSurface::DrawingSurface(QWidget* parent, const QString& name, const TwipsRect& r)
     : m_back(colours::systemWindow())
@@ -23,16 +32,27 @@ DrawingSurface::DrawingSurface(QWidget* parent, const QString& name, const Twips
     allocate();
 }
 
+double DrawingSurface::imageScale() const {
+    return twips::zoomOf(this) * m_image.devicePixelRatio();
+}
+
+// The dots are drawn again at the new size, so that a window zoomed shows them as crisp as
+// before; past the most dots kept, the picture is stretched instead.
 void DrawingSurface::allocate() {
     const qreal dpr = devicePixelRatioF();
     QImage img(size() * dpr, QImage::Format_RGB32);
     img.setDevicePixelRatio(dpr);
     img.fill(m_back);
-    if (!m_image.isNull()) {
-        QPainter p(&img);
-        p.drawImage(0, 0, m_image);
+    const QImage old = std::exchange(m_image, img);
+    if (m_tooManyDots && !old.isNull()) {
+        QPainter p(&m_image);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const double stretch = old.width() > 0 ? double(m_image.width()) / old.width() : 1;
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(old.size()) * stretch / dpr), old);
+        return;
     }
-    m_image = img;
+    for (const Dot& dot : m_dots)
+        drawIntoImage(dot);
 }
 
 void DrawingSurface::resizeEvent(QResizeEvent*) {
@@ -56,44 +76,45 @@ void DrawingSurface::cls() {
     update();
 }
 
+QRectF DrawingSurface::squareOf(const Dot& dot, double scale) {
+    const double side = std::max(1.0, std::round(dot.width * scale));
+    const double px = dot.x / twips::perPixel * scale;
+    const double py = dot.y / twips::perPixel * scale;
+    return QRectF(std::floor(px - (side - 1) / 2), std::floor(py - (side - 1) / 2), side, side);
+}
+
+void DrawingSurface::drawIntoImage(const Dot& dot) {
+    const QRect clipped = clippedTo(m_image, squareOf(dot, imageScale()));
+    for (int yy = clipped.top(); yy <= clipped.bottom(); ++yy) {
+        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(yy));
+        for (int xx = clipped.left(); xx <= clipped.right(); ++xx)
+            line[xx] = dot.colour;
+    }
+}
+
 void DrawingSurface::pset(double x, double y, const QColor& c) {
     if (!std::isfinite(x) || !std::isfinite(y))
         return;
-    const qreal dpr = m_image.devicePixelRatio();
-    const double px = x / twips::perPixel * dpr;
-    const double py = y / twips::perPixel * dpr;
-    const double side = m_drawWidth * dpr;
-    const double left = std::floor(px - (side - 1) / 2);
-    const double top = std::floor(py - (side - 1) / 2);
-    if (left >= m_image.width() || top >= m_image.height() || left + side <= 0 || top + side <= 0)
+    const Dot dot{x, y, m_drawWidth, c.rgb()};
+    const QRect clipped = clippedTo(m_image, squareOf(dot, imageScale()));
+    if (clipped.isEmpty())
         return;
-    const QRect dot(int(left), int(top), std::max(1, int(std::lround(side))),
-                    std::max(1, int(std::lround(side))));
-    const QRect clipped = dot.intersected(m_image.rect());
-    const QRgb rgb = c.rgb();
     if (!m_tooManyDots) {
-        const double side1 = m_drawWidth;
-        const double px1 = x / twips::perPixel;
-        const double py1 = y / twips::perPixel;
-        m_dots.push_back(
-            {QRectF(std::floor(px1 - (side1 - 1) / 2), std::floor(py1 - (side1 - 1) / 2), side1, side1),
-             rgb});
+        m_dots.push_back(dot);
         m_tooManyDots = m_dots.size() > kMostDots;
         if (m_tooManyDots)
             m_dots = {};
     }
-    for (int yy = clipped.top(); yy <= clipped.bottom(); ++yy) {
-        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(yy));
-        for (int xx = clipped.left(); xx <= clipped.right(); ++xx)
-            line[xx] = rgb;
-    }
+    drawIntoImage(dot);
+    const qreal dpr = m_image.devicePixelRatio();
     update(QRectF(clipped.x() / dpr, clipped.y() / dpr, clipped.width() / dpr, clipped.height() / dpr)
                .toAlignedRect());
 }
 
 QColor DrawingSurface::point(double x, double y) const {
-    const qreal dpr = m_image.devicePixelRatio();
-    const QPoint p(int(std::floor(x / twips::perPixel * dpr)), int(std::floor(y / twips::perPixel * dpr)));
+    const double scale = imageScale();
+    const QPoint p(int(std::floor(x / twips::perPixel * scale)),
+                   int(std::floor(y / twips::perPixel * scale)));
     return m_image.rect().contains(p) ? QColor(m_image.pixel(p)) : QColor();
 }
 
@@ -111,8 +132,9 @@ void DrawingSurface::paintDots(QPainter& painter) const {
         run.setFillRule(Qt::WindingFill);
     };
     flush();
+    const double zoom = twips::zoomOf(this);
     for (const Dot& dot : m_dots) {
-        const QRectF square = dot.square.intersected(inside);
+        const QRectF square = squareOf(dot, zoom).intersected(inside);
         if (square.isEmpty())
             continue;
         if (dot.colour != runColour)

@@ -23,7 +23,7 @@ public:
 
     void setBackColor(const QColor& c);
     QColor backColor() const { return m_back; }
-    // Pen width in pixels of the dots that follow.
+    // Pen width of the dots that follow, in pixels of the layout (grown with the window's zoom).
     void setDrawWidth(int px);
     int drawWidth() const { return m_drawWidth; }
     // Clears the surface to its background colour.
@@ -40,13 +40,19 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void allocate();
-    void paintDots(QPainter& painter) const;
-
     struct Dot {
-        QRectF square; // in pixels at the scale 1
+        double x, y; // centre, in twips
+        int width;   // in pixels of the layout
         QRgb colour;
     };
+    // The square a dot covers, in pixels at the given scale (from the layout's pixels).
+    static QRectF squareOf(const Dot& dot, double scale);
+    // The scale from the layout's pixels to the image's.
+    double imageScale() const;
+    void allocate();
+    void drawIntoImage(const Dot& dot);
+    void paintDots(QPainter& painter) const;
+
     // Past this many dots the pictures fall back to the image: the list would grow without bound.
     static constexpr std::size_t kMostDots = 250'000;
 

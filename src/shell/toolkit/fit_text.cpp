@@ -8,8 +8,11 @@
 
 namespace ui {
 
+// Both start from the font's own spacing, so that fitting again (at another zoom) gives what
+// fitting once would.
 void tightenToFit(Label& label) {
     QFont font = label.font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
     const QString text = label.caption();
     double spacing = 0;
     while (QFontMetricsF(font).horizontalAdvance(text) > label.width() && spacing > -1) {
@@ -33,6 +36,7 @@ void placeSentenceAroundBoxes(Label& sentence, const QWidget& lowerBox, const QW
     if (last == 0)
         return;
     QFont font = sentence.font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
     const QFontMetricsF metrics(font);
     const double lastWidth = metrics.horizontalAdvance(text.mid(last, end - last));
     const double gapMiddle = (lowerBox.geometry().right() + 1 + upperBox.geometry().left()) / 2.0;

@@ -5,7 +5,9 @@
 #include "shell/toolkit/accessibility.h"
 #include "shell/toolkit/decorations.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -33,7 +35,8 @@ FormWindow::FormWindow(const QString& name, const QString& title, Border border,
                        int clientHeight)
     : m_client(new ClientArea(this))
     , m_border(border)
-    , m_clientWidth(clientWidth) {
+    , m_clientWidth(clientWidth)
+    , m_clientHeight(clientHeight) {
     installAccessibleFactories();
     setObjectName(name);
     setWindowTitle(title);
@@ -72,6 +75,46 @@ QMenuBar* FormWindow::menuBar() {
         static_cast<QVBoxLayout*>(layout())->setMenuBar(m_menuBar);
     }
     return m_menuBar;
+}
+
+namespace {
+// The property that keeps a control's font as its window's code set it, at the layout's size.
+constexpr char kLayoutFont[] = "layoutFont";
+} // namespace
+
+void FormWindow::setZoom(int percent) {
+    if (percent == m_zoom)
+        return;
+    const QList<QWidget*> widgets = findChildren<QWidget*>();
+    for (QWidget* w : widgets)
+        if (w->testAttribute(Qt::WA_SetFont) && !w->property(kLayoutFont).isValid())
+            w->setProperty(kLayoutFont, w->font());
+    const int was = m_zoom;
+    m_zoom = percent;
+    // Controls without a font of their own, and the menu bar, follow the window's; menus are
+    // windows of their own, which follow nobody's.
+    setFont(percent == 100 ? QFont() : zoomedFont(QApplication::font(this), percent));
+    for (QWidget* w : widgets) {
+        if (const QVariant layoutFont = w->property(kLayoutFont); layoutFont.isValid())
+            w->setFont(zoomedFont(layoutFont.value<QFont>(), percent));
+        else if (auto* menu = qobject_cast<QMenu*>(w))
+            menu->setFont(percent == 100 ? QFont() : zoomedFont(QApplication::font(menu), percent));
+        if (twips::isPlaced(w))
+            w->setGeometry(twips::toPx(twips::placeOf(w), percent));
+    }
+    const QSize client(twips::toPx(m_clientWidth, percent), twips::toPx(m_clientHeight, percent));
+    if (m_border == Border::Sizable) {
+        // A window the pupil has resized keeps its proportions to the layout.
+        const QSize before(twips::toPx(m_clientWidth, was), twips::toPx(m_clientHeight, was));
+        resize(size() == before ? client : size() * percent / was);
+    } else {
+        m_client->setFixedSize(client);
+        layout()->activate();
+        // A window without a border has no fixed size of its own: it is given its client's.
+        if (m_border == Border::None)
+            adjustSize();
+    }
+    m_client->update();
 }
 
 void FormWindow::releaseSurface() {

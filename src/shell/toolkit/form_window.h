@@ -43,6 +43,12 @@ public:
     QMenuBar* menuBar();
     void setBackColor(const QColor& c) { m_client->setBackColor(c); }
     int clientWidthTwips() const { return m_clientWidth; }
+    // The zoom the window is shown at, in percent of its layout's size (see twips.h).
+    int zoomPercent() const { return m_zoom; }
+    // Shows the window at another zoom: its client area and every control placed in twips take
+    // their places again, and every font its size at that zoom. The fonts the window's code has
+    // given its controls so far are taken as the layout's, whatever the zoom then.
+    void setZoom(int percent);
     // The window's controls by object name, for the handlers' typed access.
     void addControl(const QString& name, QObject* control) { m_controls.insert(name, control); }
     QObject* control(const QString& name) const { return m_controls.value(name); }
@@ -61,6 +67,8 @@ private:
     QMenuBar* m_menuBar = nullptr;
     Border m_border;
     int m_clientWidth;
+    int m_clientHeight;
+    int m_zoom = 100;
     std::function<void()> m_onClose;
     QHash<QString, QObject*> m_controls;
 };

@@ -43,12 +43,16 @@ void Frame::paintEvent(QPaintEvent*) {
     p.drawRect(QRect(1, top + 1, width() - 2, height() - top - 2));
     if (m_caption.isEmpty())
         return;
+    // The caption's room grows with the window's zoom, as its font does.
+    const double zoom = twips::zoomOf(this);
+    const int indent = qRound(7 * zoom);
+    const int pad = qRound(2 * zoom);
     const int textWidth = fm.horizontalAdvance(m_caption);
-    const QRect textRect(7, 0, qMin(textWidth + 4, width() - 9), fm.height());
+    const QRect textRect(indent, 0, qMin(textWidth + 2 * pad, width() - indent - pad), fm.height());
     if (m_back.isValid())
         p.fillRect(textRect, m_back);
     p.setPen(m_fore);
-    p.drawText(textRect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    p.drawText(textRect.adjusted(pad, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
 }
 
 } // namespace ui

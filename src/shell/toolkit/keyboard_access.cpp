@@ -4,6 +4,7 @@
 
 #include "shell/toolkit/accessibility.h"
 #include "shell/toolkit/style.h"
+#include "shell/toolkit/twips.h"
 
 #include <QAccessibleWidget>
 #include <QFocusEvent>
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -34,28 +37,35 @@ public:
     }
 
     // The room the ring takes outside the control, in logical pixels.
-    int margin() const { return m_style == Style::Focus ? 4 : 0; }
+    int margin() const { return m_style == Style::Focus ? 4 * line() : 0; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setBrush(Qt::NoBrush);
+        const int w = line();
+        // Rings of whole pixels, one inside the other, `w` pixels wide each.
+        const auto ring = [&](int inset, const QColor& c) {
+            const QRect r = rect().adjusted(inset * w, inset * w, -inset * w, -inset * w);
+            p.fillRect(QRect(r.left(), r.top(), r.width(), w), c);
+            p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), c);
+            p.fillRect(QRect(r.left(), r.top(), w, r.height()), c);
+            p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), c);
+        };
         if (m_style == Style::Focus) {
-            p.setPen(QPen(colours::white, 1));
-            p.drawRect(r);
-            p.drawRect(r.adjusted(1, 1, -1, -1));
-            p.setPen(QPen(colours::black, 1));
-            p.drawRect(r.adjusted(2, 2, -2, -2));
-            p.drawRect(r.adjusted(3, 3, -3, -3));
+            ring(0, colours::white);
+            ring(1, colours::white);
+            ring(2, colours::black);
+            ring(3, colours::black);
         } else {
-            p.setPen(QPen(colours::amber, 1));
             for (int i = 0; i < 3; ++i)
-                p.drawRect(r.adjusted(i, i, -i, -i));
+                ring(i, colours::amber);
         }
     }
 
 private:
+    // The width of one line of the ring: grown with the window's zoom, in whole pixels.
+    int line() const { return std::max(1, int(twips::zoomOf(this))); }
+
     Style m_style;
 };
 

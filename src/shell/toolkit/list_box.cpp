@@ -208,6 +208,16 @@ void ListBox::resizeEvent(QResizeEvent* e) {
     measureRowsInView();
 }
 
+void ListBox::changeEvent(QEvent* e) {
+    QAbstractScrollArea::changeEvent(e);
+    // Another font (the window zoomed): the lines are measured again in it.
+    if (e->type() == QEvent::FontChange) {
+        m_widest = 0;
+        updateScrollBars();
+        measureRowsInView();
+    }
+}
+
 void ListBox::pick(int row) {
     if (row < 0 || row >= m_shown)
         return;

@@ -40,8 +40,8 @@ bool MouseTwips::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonDblClick: {
         auto* me = static_cast<QMouseEvent*>(event);
-        const double x = me->position().x() * twips::perPixel;
-        const double y = me->position().y() * twips::perPixel;
+        const double x = twips::fromPxF(w, me->position().x());
+        const double y = twips::fromPxF(w, me->position().y());
         const int shift = shiftCode(me->modifiers());
         if (event->type() == QEvent::MouseButtonPress) {
             m_pressedInside = true;

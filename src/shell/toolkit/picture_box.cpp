@@ -7,16 +7,19 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
-// A ring one pixel wide, `inset` pixels inside r, lit on the top and left sides.
-void ring(QPainter& p, const QRectF& r, qreal inset, const QColor& topLeft, const QColor& bottomRight) {
+// A ring `w` pixels wide, `inset` pixels inside r, lit on the top and left sides.
+void ring(QPainter& p, const QRectF& r, qreal inset, qreal w, const QColor& topLeft,
+          const QColor& bottomRight) {
     const QRectF in = r.adjusted(inset, inset, -inset, -inset);
-    p.fillRect(QRectF(in.left(), in.top(), in.width(), 1), topLeft);
-    p.fillRect(QRectF(in.left(), in.top(), 1, in.height()), topLeft);
-    p.fillRect(QRectF(in.left(), in.bottom() - 1, in.width(), 1), bottomRight);
-    p.fillRect(QRectF(in.right() - 1, in.top(), 1, in.height()), bottomRight);
+    p.fillRect(QRectF(in.left(), in.top(), in.width(), w), topLeft);
+    p.fillRect(QRectF(in.left(), in.top(), w, in.height()), topLeft);
+    p.fillRect(QRectF(in.left(), in.bottom() - w, in.width(), w), bottomRight);
+    p.fillRect(QRectF(in.right() - w, in.top(), w, in.height()), bottomRight);
 }
 } // namespace
 
@@ -45,17 +48,22 @@ void PictureBox::setAutoSize(bool on) {
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), colours::white);
-    // Painted straight onto the window at its density: the vector picture is never scaled as pixels.
-    m_renderer.render(&p, QRectF(QPointF(kBorder, kBorder), QSizeF(pictureSize())));
+    // Painted straight onto the window at its density and zoom: the vector picture is never
+    // scaled as pixels.
+    const double zoom = twips::zoomOf(this);
+    m_renderer.render(&p, QRectF(QPointF(kBorder, kBorder) * zoom, QSizeF(pictureSize()) * zoom));
+    // The frames' lines grow with the window in whole pixels, so they stay crisp, and never past
+    // the blank margin of the picture.
+    const int line = std::max(1, int(zoom));
     const QRectF all(rect());
     if (m_border == Border::Flat) {
-        ring(p, all, 0, colours::black, colours::black);
+        ring(p, all, 0, line, colours::black, colours::black);
     } else {
         // A golden face, lit from the top left, between an outer and an inner edge.
-        ring(p, all, 0, colours::white, colours::brown);
-        ring(p, all, 1, colours::amber, colours::amber);
-        ring(p, all, 2, colours::amber, colours::amber);
-        ring(p, all, 3, colours::darkAmber, colours::paleAmber);
+        ring(p, all, 0, line, colours::white, colours::brown);
+        ring(p, all, line, line, colours::amber, colours::amber);
+        ring(p, all, 2 * line, line, colours::amber, colours::amber);
+        ring(p, all, 3 * line, line, colours::darkAmber, colours::paleAmber);
     }
 }
 

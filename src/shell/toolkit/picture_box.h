@@ -30,11 +30,11 @@ public:
     bool autoSize() const { return m_autoSize; }
     // On: the box takes the size of its picture plus its border.
     void setAutoSize(bool on);
-    // The picture's own size, in logical pixels.
+    // The picture's own size, in logical pixels of the layout (before the window's zoom).
     QSize pictureSize() const { return m_renderer.defaultSize(); }
     MouseTwips& mouse() { return *m_mouse; }
 
-    // The border's width around the picture, in logical pixels.
+    // The border's width around the picture, in logical pixels of the layout.
     static constexpr int kBorder = 1;
 
 protected:

@@ -16,6 +16,18 @@ QFont FontSpec::toFont() const {
     return f;
 }
 
+QFont zoomedFont(const QFont& font, int zoomPercent) {
+    QFont f = font;
+    const double factor = zoomPercent / 100.0;
+    if (font.pointSizeF() > 0)
+        f.setPointSizeF(font.pointSizeF() * factor);
+    else if (font.pixelSize() > 0)
+        f.setPixelSize(qRound(font.pixelSize() * factor));
+    if (font.letterSpacingType() == QFont::AbsoluteSpacing && font.letterSpacing() != 0)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() * factor);
+    return f;
+}
+
 namespace colours {
 
 QColor systemWindow() {

@@ -20,6 +20,10 @@ struct FontSpec {
     QFont toFont() const;
 };
 
+// A font at a zoom in percent: its size and the spacing of its letters, where a window set it in
+// pixels to fit a box, grow with the window.
+QFont zoomedFont(const QFont& font, int zoomPercent);
+
 // The program's palette: every fixed colour of its windows, each under one name. Colours that
 // follow the desktop's theme are named by their role instead (see ui::Colour::system).
 namespace colours {

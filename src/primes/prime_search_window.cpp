@@ -3,7 +3,9 @@
 #include "primes/prime_search_window.h"
 
 #include "numbers/skip_on_error.h"
+#include "primes/found_primes_lines.h"
 #include "primes/prime_input.h"
+#include "primes/rules/found_primes.h"
 #include "primes/rules/parallel_search.h"
 #include "primes/rules/prime_segments.h"
 #include "primes/rules/prime_steps.h"
@@ -20,7 +22,6 @@
 using numbers::need;
 using numbers::NumberFormat;
 using numbers::SkipOnError;
-namespace checked = numbers::checked;
 
 namespace {
 using namespace ui;
@@ -85,9 +86,21 @@ void PrimeSearchWindow::arrange() {
 }
 
 PrimeSearchWindow::PrimeSearchWindow(Program& program)
-    : Form(program, description) {
+    : Form(program, description)
+    , m_found(program.model<primes::FoundPrimes>()) {
     const int cores = int(std::thread::hardware_concurrency());
     m_threads = cores >= 2 ? cores : 0;
+}
+
+void PrimeSearchWindow::load() {
+    ListBox& list = get(primesList);
+    list.showLines(std::make_unique<FoundPrimesLines>(m_found, list));
+}
+
+void PrimeSearchWindow::afterCloseByPupil() {
+    // The list and the count went with the window; a search still running goes on filling the
+    // rebuilt list, whose count label shows nothing until the next search.
+    m_found.forget();
 }
 
 void PrimeSearchWindow::setSearchThreads(int threads, int blockSize) {
@@ -103,7 +116,9 @@ void PrimeSearchWindow::searchPrimes() {
     const std::uint64_t search = ++m_search;
     const NumberFormat& numbers = program().numbers();
     SkipOnError run;
-    run.step([&] { startCount(); });
+    // The count starts again from 0 unsaid: only the count found is heard.
+    m_found.startCount();
+    get(countLabel).setCaptionUnsaid(QStringLiteral("0"));
     // The filter lets only whole numbers in, so a bound that does not convert is beyond 32 bits:
     // the pupil is told, as in the other prime windows, and nothing is searched.
     for (const Ref<TextBox>* bound : {&upperBox, &lowerBox}) {
@@ -127,12 +142,12 @@ void PrimeSearchWindow::searchPrimes() {
         if (primes.empty())
             return;
         total += std::int64_t(primes.size());
+        m_found.append(primes);
+        // The newest prime stays in view, however long the list grows; the count is shown with
+        // the primes it counts, when they reach the screen.
         ListBox& list = get(primesList);
-        for (const std::int32_t prime : primes)
-            list.addNumber(prime);
-        // The newest prime stays in view, however long the list grows.
         list.selectLast();
-        run.step([&] { countMore(list, std::int64_t(primes.size())); });
+        list.whenShown([this] { showCount(); });
     };
     // Counted in 64 bits, so that a search up to 2147483647 ends after its last candidate.
     if (m_threads > 0 && std::int64_t(upper) - lower >= m_blockSize)
@@ -207,34 +222,10 @@ void PrimeSearchWindow::searchOnThreads(std::int64_t lower, std::int64_t upper, 
     }
 }
 
-void PrimeSearchWindow::startCount() {
-    m_countLabel = &get(countLabel);
-    m_countList = &get(primesList);
-    // The count starts again from 0 unsaid: only the count found is heard.
-    get(countLabel).setCaptionUnsaid(QStringLiteral("0"));
-    m_count = 0.0;
-}
-
-void PrimeSearchWindow::countMore(ListBox& list, std::int64_t found) {
-    // A window closed during the search was rebuilt with its initial caption: count from there.
-    // The list, reached afresh for each run of primes, tells when that happened.
-    if (m_countList != &list) {
-        m_countList = &list;
-        Label* label = &get(countLabel);
-        if (label != m_countLabel) {
-            m_countLabel = label;
-            m_count = program().numbers().toDouble(textOf(countLabel));
-        }
-    }
-    const double next = checked::finite(need(m_count) + double(found));
-    m_count = next;
-    // Shown with the primes it counts, when they reach the screen.
-    list.whenShown([this] { showCount(); });
-}
-
 void PrimeSearchWindow::showCount() {
-    if (m_countLabel && m_count)
-        m_countLabel->setCaption(fromUtf8(program().numbers().numberText(*m_count)));
+    // A window closed during the search was rebuilt with its empty label, and no count is known.
+    if (const auto count = m_found.count(); count && hasControls())
+        get(countLabel).setCaption(fromUtf8(program().numbers().numberText(double(*count))));
 }
 
 void PrimeSearchWindow::lowerBoundEdited() {
@@ -246,6 +237,6 @@ void PrimeSearchWindow::upperBoundEdited() {
 }
 
 void PrimeSearchWindow::boundEdited(const Ref<TextBox>& box) {
-    get(primesList).clear();
+    m_found.clear();
     filterWholeNumber(*this, box);
 }

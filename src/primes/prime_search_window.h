@@ -4,16 +4,15 @@
 
 #include "shell/form.h"
 
-#include <QPointer>
-
 #include <cstdint>
-#include <optional>
 
 namespace primes {
+class FoundPrimes;
 class ParallelPrimeSearch;
-}
+} // namespace primes
 
-// Lists and counts the prime numbers between two bounds.
+// Lists and counts the prime numbers between two bounds. The primes found and their count are a
+// model below the window (primes::FoundPrimes), which the list shows.
 class PrimeSearchWindow : public Form {
 public:
     static inline const ui::Ref<Label> sentenceLabel{"Label1"}; // the sentence around the two bounds
@@ -44,6 +43,8 @@ public:
 
 protected:
     void arrange() override;
+    void load() override;
+    void afterCloseByPupil() override;
 
 private:
     void boundEdited(const ui::Ref<TextBox>& box);
@@ -53,20 +54,15 @@ private:
     void searchHere(std::int64_t lower, std::int64_t upper, std::uint64_t search, Found found);
     template <class Found>
     void searchOnThreads(std::int64_t lower, std::int64_t upper, std::uint64_t search, Found found);
-    // The count is kept as the caption of countLabel. A search may count hundreds of thousands of
-    // primes, far more often than the pupil can see the label change, so the caption is written
-    // when the primes it counts reach the screen and when the search ends, always with the value
-    // it would have.
-    void startCount();
-    void countMore(ListBox& list, std::int64_t found);
+    // A search may count hundreds of thousands of primes, far more often than the pupil can see
+    // the label change, so the caption is written when the primes it counts reach the screen and
+    // when the search ends, always with the value it would have.
     void showCount();
 
+    primes::FoundPrimes& m_found;
     std::uint64_t m_search = 0;
     int m_threads;
     int m_blockSize = kBlockSize;
     // The search running on threads, stopped at once when a new search starts.
     primes::ParallelPrimeSearch* m_running = nullptr;
-    QPointer<Label> m_countLabel;
-    QPointer<ListBox> m_countList;
-    std::optional<double> m_count;
 };

@@ -144,9 +144,14 @@ void QtDialogs::exportFailed(QWidget* parent, const QString& text) {
 
 EventPump::EventPump()
     : m_ticker([this](std::stop_token stop) {
+        std::unique_lock lock(m_mutex);
         while (!stop.stop_requested()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+            // Sleeps out the interval (only a stop ends it early).
+            m_eventsRan.wait_for(lock, stop, std::chrono::milliseconds(4), [] { return false; });
+            m_ran = false;
             m_due.store(true, std::memory_order_relaxed);
+            // The next interval starts once the events have run.
+            m_eventsRan.wait(lock, stop, [this] { return m_ran; });
         }
     }) {}
 
@@ -160,6 +165,13 @@ void EventPump::runPending() {
     ++m_depth;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     --m_depth;
+    {
+        // A tick raised while the events ran is dropped: the next one counts from now.
+        const std::lock_guard lock(m_mutex);
+        m_due.store(false, std::memory_order_relaxed);
+        m_ran = true;
+    }
+    m_eventsRan.notify_one();
 }
 
 namespace {

@@ -7,8 +7,10 @@
 
 #include <QString>
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -31,7 +33,9 @@ private:
 
 // Runs the pending events at most once every few milliseconds: a ticker thread raises a flag,
 // and the loop's next call finds it. Frequent enough for the pupil, and a call between two ticks
-// reads one atomic flag.
+// reads one atomic flag. The next tick comes a few milliseconds after the events have run, so a
+// slow run of events never leaves the loop pumping at every call; while no long computation takes
+// the ticks, the ticker sleeps instead of waking the processor.
 class EventPump : public Pump {
 public:
     EventPump();
@@ -41,6 +45,10 @@ protected:
     void runPending() override;
 
 private:
+    std::mutex m_mutex;
+    std::condition_variable_any m_eventsRan;
+    bool m_ran = false; // events ran since the last tick
+    // Last, so that it starts after the members it uses.
     std::jthread m_ticker;
 };
 

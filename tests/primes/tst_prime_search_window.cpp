@@ -3,11 +3,15 @@
 #include "test_program.h"
 
 #include "primes/prime_search_window.h"
-#include "primes/rules/primality.h"
+#include "primes/rules/found_primes.h"
+#include "rules/reference_primality.h"
 #include "shell/main_menu.h"
 #include "shell/toolkit/button.h"
 #include "shell/toolkit/controls.h"
 #include "shell/toolkit/list_box.h"
+
+#include <numeric>
+#include <vector>
 
 using namespace ui;
 
@@ -39,9 +43,8 @@ class TestPrimeSearchWindow : public QObject {
     // The primes by trial division, one candidate after the other.
     static QStringList primesUpTo(std::int64_t from, std::int64_t to) {
         QStringList l;
-        for (std::int64_t i = from; i <= to; ++i)
-            if (primes::isPrime(std::int32_t(i)))
-                l << QString::number(i);
+        for (const std::int64_t prime : reference::primesBetween(from, to))
+            l << QString::number(prime);
         return l;
     }
 
@@ -230,8 +233,9 @@ private Q_SLOTS:
         typeInto(w.lower(), QStringLiteral("1"));
         typeInto(w.upper(), QStringLiteral("10"));
         // A list already longer than 16-bit indexes reach.
-        for (int i = 0; i < 40000; ++i)
-            w.list()->addItem(std::to_string(i));
+        std::vector<std::int32_t> earlier(40000);
+        std::iota(earlier.begin(), earlier.end(), 0);
+        w.tp->model<primes::FoundPrimes>().append(earlier);
         w.start();
         QCOMPARE(w.list()->count(), 40004);
         QCOMPARE(w.list()->item(40003), QStringLiteral("7"));

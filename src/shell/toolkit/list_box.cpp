@@ -52,11 +52,6 @@ void ListBox::addItem(std::string_view utf8) {
     schedulePublish();
 }
 
-void ListBox::addNumber(std::int64_t value) {
-    m_ownLines.appendNumber(value);
-    schedulePublish();
-}
-
 void ListBox::clear() {
     m_ownLines.clear();
     linesCleared();

@@ -37,8 +37,6 @@ public:
     void addItem(const QString& line);
     // The same for a line already in UTF-8, which long loops can make without allocating.
     void addItem(std::string_view utf8);
-    // A whole number as a line: a list of increasing numbers takes about a byte a line.
-    void addNumber(std::int64_t value);
     void clear();
     const ListLines& ownLines() const { return m_ownLines; }
 

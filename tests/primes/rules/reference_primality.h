@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 // Primality written the plain way, independent of the program's fast tests, for the tests to
 // check them against.
@@ -21,6 +22,15 @@ inline bool isPrime(std::int64_t n) {
         if (n % d == 0)
             return false;
     return true;
+}
+
+// The primes from `lower` to `upper`, in increasing order, each found by trial division.
+inline std::vector<std::int64_t> primesBetween(std::int64_t lower, std::int64_t upper) {
+    std::vector<std::int64_t> primes;
+    for (std::int64_t n = lower; n <= upper; ++n)
+        if (isPrime(n))
+            primes.push_back(n);
+    return primes;
 }
 
 // The test step for step as the program's listing writes it, with the processor's division: its

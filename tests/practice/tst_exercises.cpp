@@ -8,6 +8,8 @@
 #include "practice/rules/series_random.h"
 #include "practice/rules/typography.h"
 
+#include "../primes/rules/reference_primality.h"
+
 #include <QTest>
 
 #include <numeric>
@@ -22,13 +24,10 @@ namespace {
 
 const NumberFormat kComma(',');
 
+// The exercises' numbers are small: the reference's trial division reads them whole.
 bool primeByTrialDivision(const mpz_class& n) {
-    if (n < 2)
-        return false;
-    for (mpz_class d = 2; d * d <= n; ++d)
-        if (n % d == 0)
-            return false;
-    return true;
+    Q_ASSERT(n.fits_slong_p());
+    return reference::isPrime(n.get_si());
 }
 
 // n as a product of primes, as a pupil types it: «2^3*3^2*5».

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Niveau Seconde developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "primes/rules/parallel_search.h"
-#include "primes/rules/primality.h"
+#include "rules/reference_primality.h"
 
 #include <QTest>
 
@@ -13,9 +13,8 @@ class TestParallelSearch : public QObject {
 
     static std::vector<std::int32_t> oneByOne(std::int64_t lower, std::int64_t upper) {
         std::vector<std::int32_t> l;
-        for (std::int64_t n = lower; n <= upper; ++n)
-            if (primes::isPrime(std::int32_t(n)))
-                l.push_back(std::int32_t(n));
+        for (const std::int64_t prime : reference::primesBetween(lower, upper))
+            l.push_back(std::int32_t(prime));
         return l;
     }
 

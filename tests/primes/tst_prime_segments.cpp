@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Niveau Seconde developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "primes/rules/primality.h"
 #include "primes/rules/prime_segments.h"
+#include "rules/reference_primality.h"
 
 #include <QTest>
 
@@ -19,14 +19,6 @@ class TestPrimeSegments : public QObject {
         // Once done, it stays done.
         if (!segments.next().empty())
             all.push_back(-1);
-        return all;
-    }
-
-    static std::vector<std::int64_t> byTrialDivision(std::int64_t lower, std::int64_t upper) {
-        std::vector<std::int64_t> all;
-        for (std::int64_t n = lower; n <= upper; ++n)
-            if (primes::isPrime(std::int32_t(n)))
-                all.push_back(n);
         return all;
     }
 
@@ -52,7 +44,7 @@ private Q_SLOTS:
     void findsWhatTrialDivisionFinds() {
         QFETCH(qint64, lower);
         QFETCH(qint64, upper);
-        QCOMPARE(sieved(lower, upper), byTrialDivision(lower, upper));
+        QCOMPARE(sieved(lower, upper), reference::primesBetween(lower, upper));
     }
 
     // The published counts of the primes below the powers of ten.

@@ -75,11 +75,8 @@ private Q_SLOTS:
 
     void allActingButtonsLeaveExactlyThePrimes() {
         const std::set<int> left = unmarkedBetween1And250(marksOf({1, 2, 3, 5, 7, 11, 13}));
-        std::set<int> primes;
-        for (int k = 1; k <= 250; ++k)
-            if (reference::isPrime(k))
-                primes.insert(k);
-        QCOMPARE(left, primes);
+        const auto primes = reference::primesBetween(1, 250);
+        QCOMPARE(left, std::set<int>(primes.begin(), primes.end()));
         QCOMPARE(int(left.size()), 53);
         QCOMPARE(*left.begin(), 2);
         QCOMPARE(*left.rbegin(), 241);

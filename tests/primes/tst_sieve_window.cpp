@@ -75,11 +75,8 @@ class TestSieveWindow : public QObject {
     };
 
     static std::set<int> primesUpTo250() {
-        std::set<int> primes;
-        for (int k = 1; k <= 250; ++k)
-            if (reference::isPrime(k))
-                primes.insert(k);
-        return primes;
+        const auto primes = reference::primesBetween(1, 250);
+        return {primes.begin(), primes.end()};
     }
 
 private Q_SLOTS:

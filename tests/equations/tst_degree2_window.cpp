@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_program.h"
 
+#include "degree2_cases.h"
 #include "equations/degree2_window.h"
 #include "graphs/graph_window.h"
 #include "shell/toolkit/button.h"
@@ -53,14 +54,15 @@ class TestEqD2 : public QObject {
             return {l->x1(), l->y1(), l->x2(), l->y2()};
         }
         // Replaces the text of a box as the pupil would: empties it, then types key by key. A number
-        // in exponent form is pasted in one piece, since the filter refuses its beginning «1e».
+        // in exponent form or with decimals is pasted in one piece, since the filter refuses its
+        // beginnings «1e» and «0,».
         void type(const ui::Ref<TextBox>& ref, const QString& text) {
             QLineEdit* b = box(ref);
             b->clear();
-            if (text.contains(u'e'))
-                b->setText(text);
+            if (text.contains(u'e', Qt::CaseInsensitive) || text.contains(u','))
+                b->setText(withSeparator(text, sep));
             else
-                typeInto(b, withSeparator(text, sep));
+                typeInto(b, text);
         }
         void coefficients(const QString& a, const QString& b, const QString& c, const QString& k = "0") {
             type(W::aBox, a);
@@ -91,42 +93,7 @@ private Q_SLOTS:
     // The three steps pressed in order. A result written with a comma is checked under both
     // separators; fractional coefficients are pasted in exponent form, which the signed-number
     // filter lets through under either separator.
-    void solverSteps_data() {
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<QString>("c");
-        QTest::addColumn<QString>("k");
-        QTest::addColumn<QString>("delta");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<bool>("secondShown");
-        QTest::addColumn<QString>("factorised");
-        // clang-format off
-        QTest::newRow("two solutions") << "1" << "-3" << "2" << "0" << "1" << "2" << "1" << true << "1( x -2)( x -1)";
-        QTest::newRow("double solution") << "1" << "2" << "1" << "0" << "0" << "-1" << "-1" << false << "1( x +1)( x +1)";
-        QTest::newRow("rounded roots") << "1" << "0" << "-2" << "0" << "8" << "1,41" << "-1,41" << true << "1( x -1,41)( x +1,41)";
-        QTest::newRow("complex") << "1" << "2" << "5" << "0" << "-16" << "-1 - i* 2" << "-1 + i* 2" << true << "1( x --1 - i* 2)( x --1 + i* 2)";
-        QTest::newRow("x2 + 1") << "1" << "0" << "1" << "0" << "-4" << "0 - i* 1" << "0 + i* 1" << true << "1( x -0 - i* 1)( x -0 + i* 1)";
-        QTest::newRow("complex, fractional parts") << "2" << "1" << "1" << "0" << "-7" << "-0,25 - i* 0,66" << "-0,25 + i* 0,66" << true << "2( x --0,25 - i* 0,66)( x --0,25 + i* 0,66)";
-        QTest::newRow("negative a, complex") << "-1" << "0" << "-1" << "0" << "-4" << "0 - i* -1" << "0 + i* -1" << true << "-1( x -0 - i* -1)( x -0 + i* -1)";
-        QTest::newRow("right-hand side") << "1" << "0" << "0" << "4" << "16" << "2" << "-2" << true << "1( x -2)( x +2)";
-        QTest::newRow("fractional right-hand side") << "1" << "0" << "0" << "0,25" << "1" << "0,5" << "-0,5" << true << "1( x -0,5)( x +0,5)";
-        QTest::newRow("both solutions negative") << "1" << "5" << "6" << "0" << "1" << "-2" << "-3" << true << "1( x +2)( x +3)";
-        QTest::newRow("negative a, two solutions") << "-2" << "0" << "8" << "0" << "64" << "-2" << "2" << true << "-2( x +2)( x -2)";
-        QTest::newRow("fractional roots") << "3" << "1" << "-1" << "0" << "13" << "0,43" << "-0,77" << true << "3( x -0,43)( x +0,77)";
-        QTest::newRow("roots on a tie go to even") << "64" << "-48" << "5" << "0" << "1024" << "0,62" << "0,12" << true << "64( x -0,62)( x -0,12)";
-        QTest::newRow("small discriminant keeps its digits") << "1" << "1e-1" << "24e-4" << "0" << "0,0004" << "-0,04" << "-0,06" << true << "1( x +0,04)( x +0,06)";
-        QTest::newRow("fractional discriminant") << "1" << "0" << "0" << "-0,3" << "-1,2" << "0 - i* 0,55" << "0 + i* 0,55" << true << "1( x -0 - i* 0,55)( x -0 + i* 0,55)";
-        QTest::newRow("a typed as 01") << "01" << "-3" << "2" << "0" << "1" << "2" << "1" << true << "01( x -2)( x -1)";
-        QTest::newRow("a solution is 0") << "1" << "-1" << "0" << "0" << "1" << "1" << "0" << true << "";
-        // Every division by 2a fails: no solution is written, and the factorisation copies the
-        // empty solutions as they stand.
-        QTest::newRow("a = 0") << "0" << "2" << "1" << "0" << "4" << "" << "" << true << "0( x -)( x -)";
-        QTest::newRow("a = 0, b = 0") << "0" << "0" << "1" << "0" << "0" << "" << "" << false << "0( x -)( x -)";
-        QTest::newRow("a empty") << "" << "2" << "1" << "0" << "" << "" << "" << false << "( x -)( x -)";
-        QTest::newRow("a is a lone minus") << "-" << "2" << "1" << "0" << "" << "" << "" << false << "-( x -)( x -)";
-        // clang-format on
-    }
+    void solverSteps_data() { degree2cases::solverRows(); }
     void solverSteps() {
         QFETCH(QString, a);
         QFETCH(QString, b);
@@ -140,7 +107,7 @@ private Q_SLOTS:
         for (char sep : {',', '.'}) {
             Window w(sep);
             w.coefficients(a, b, c, k);
-            QCOMPARE(w.box(W::aBox)->text(), a);
+            QCOMPARE(w.box(W::aBox)->text(), w.expected(a));
             w.press(W::discriminantButton);
             QCOMPARE(w.caption(W::discriminantLabel), w.expected(delta));
             QVERIFY(w.shown(W::solutionsButton));
@@ -322,48 +289,7 @@ private Q_SLOTS:
         QTRY_COMPARE(w.caption(W::factorisationLabel), QStringLiteral("1( x -2)( x -1)"));
     }
 
-    void valueAtX0_data() {
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<QString>("c");
-        QTest::addColumn<QString>("x0");
-        QTest::addColumn<QString>("value"); // "unchanged": the label keeps "prior"
-        QTest::newRow("root") << "1"
-                              << "-3"
-                              << "2"
-                              << "2"
-                              << "0";
-        QTest::newRow("a = 0 is allowed") << "0"
-                                          << "2"
-                                          << "1"
-                                          << "3"
-                                          << "7";
-        QTest::newRow("fractional x0") << "1"
-                                       << "0"
-                                       << "0"
-                                       << "5e-1"
-                                       << "0,25";
-        QTest::newRow("not rounded") << "1"
-                                     << "0"
-                                     << "0"
-                                     << "1e-2"
-                                     << "0,0001";
-        QTest::newRow("x0 a lone minus") << "1"
-                                         << "0"
-                                         << "0"
-                                         << "-"
-                                         << "unchanged";
-        QTest::newRow("c empty") << "1"
-                                 << "0"
-                                 << ""
-                                 << "1"
-                                 << "unchanged";
-        QTest::newRow("beyond the doubles") << "1e300"
-                                            << "0"
-                                            << "0"
-                                            << "1e300"
-                                            << "unchanged";
-    }
+    void valueAtX0_data() { degree2cases::valueRows(); }
     void valueAtX0() {
         QFETCH(QString, a);
         QFETCH(QString, b);
@@ -384,63 +310,7 @@ private Q_SLOTS:
         }
     }
 
-    void tableOfVariation_data() {
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<QString>("c");
-        QTest::addColumn<QString>("arrows"); // "down-up", "up-down" or "unchanged"
-        QTest::addColumn<QString>("vertex"); // "unchanged": keeps the text of the press before
-        QTest::newRow("a > 0") << "1"
-                               << "-2"
-                               << "0"
-                               << "down-up"
-                               << "1";
-        QTest::newRow("a < 0") << "-1"
-                               << "2"
-                               << "0"
-                               << "up-down"
-                               << "1";
-        QTest::newRow("a = 2, b = 1") << "2"
-                                      << "1"
-                                      << "0"
-                                      << "down-up"
-                                      << "-0,25";
-        QTest::newRow("quotient not rounded") << "4"
-                                              << "1"
-                                              << "0"
-                                              << "down-up"
-                                              << "-0,125";
-        QTest::newRow("a = 0") << "0"
-                               << "1"
-                               << "0"
-                               << "unchanged"
-                               << "unchanged";
-        QTest::newRow("a empty") << ""
-                                 << "1"
-                                 << "0"
-                                 << "down-up"
-                                 << "unchanged";
-        QTest::newRow("a a lone minus") << "-"
-                                        << "1"
-                                        << "0"
-                                        << "down-up"
-                                        << "unchanged";
-        QTest::newRow("b empty") << "1"
-                                 << ""
-                                 << "0"
-                                 << "unchanged"
-                                 << "unchanged";
-        QTest::newRow("c empty") << "1"
-                                 << "1"
-                                 << ""
-                                 << "unchanged"
-                                 << "unchanged";
-        QTest::newRow("b a lone minus") << "1"
-                                        << "-"
-                                        << "0"
-                                        << "down-up"
-                                        << "unchanged";
-    }
+    void tableOfVariation_data() { degree2cases::variationRows(); }
     void tableOfVariation() {
         QFETCH(QString, a);
         QFETCH(QString, b);

@@ -16,6 +16,7 @@
 #include "app/window_catalog.h"
 #include "primes/prime_search_window.h"
 #include "primes/rules/divisor_table.h"
+#include "primes/rules/found_primes.h"
 #include "primes/rules/primality.h"
 #include "shell/production_services.h"
 #include "shell/program.h"
@@ -152,9 +153,10 @@ int main(int argc, char* argv[]) {
             // Nothing to compare the count with but the label and the list, below 2147483647.
             if (expected < 0)
                 expected = list->count();
-            bytesALine = double(list->ownLines().bytesUsed()) / list->count();
-            std::printf("listed %d primes, the last %s, count shown %s; %.2f bytes a line kept by the "
-                        "list (target <= 1.2), %.2f bytes a line of resident memory added\n",
+            bytesALine = double(program.model<primes::FoundPrimes>().bytesUsed()) / list->count();
+            std::printf("listed %d primes, the last %s, count shown %s; %.3f bytes a line kept by the "
+                        "model of the primes found (target <= 1.2), %.2f bytes a line of resident "
+                        "memory added\n",
                         list->count(), qPrintable(list->item(list->count() - 1)), qPrintable(count),
                         bytesALine, (residentKiB() - before) * 1024.0 / list->count());
         }

@@ -228,6 +228,24 @@ private Q_SLOTS:
         QCOMPARE(box()->text(), QString());
     }
 
+    // The primes live below the window: hiding it keeps them, closing it takes them away.
+    void hidingKeepsTheListClosingEmptiesIt() {
+        Window w;
+        w.search(QStringLiteral("1"), QStringLiteral("10"));
+        w.form.hide();
+        w.form.show();
+        QCOMPARE(w.entries(), (QStringList{"2", "3", "5", "7"}));
+        QCOMPARE(w.count(), QStringLiteral("4"));
+        QTRY_COMPARE(w.list()->shownCount(), 4);
+        w.form.closeByPupil();
+        w.form.show();
+        QCOMPARE(w.list()->count(), 0);
+        QCOMPARE(w.count(), QString());
+        w.start();
+        QCOMPARE(w.entries(), (QStringList{}));
+        QCOMPARE(w.count(), QStringLiteral("0"));
+    }
+
     void longListKeepsSelectingTheLast() {
         Window w;
         typeInto(w.lower(), QStringLiteral("1"));

@@ -25,6 +25,7 @@ public:
     // The toolkit's controls, as the windows name them in their typed names (ui::Ref<Button>).
     using Button = ui::Button;
     using ChartView = ui::ChartView;
+    using CheckBox = ui::CheckBox;
     using ComboBox = ui::ComboBox;
     using DrawingSurface = ui::DrawingSurface;
     using FormWindow = ui::FormWindow;

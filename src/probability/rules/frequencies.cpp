@@ -11,18 +11,15 @@
 
 namespace probability {
 
-FrequencyTrace::FrequencyTrace(int columns) {
-    reset(columns);
-}
+FrequencyTrace::FrequencyTrace(int finest)
+    : m_finest(std::max(finest, 1)) {}
 
-void FrequencyTrace::reset(int columns) {
-    m_wanted = std::max(columns, 1);
+void FrequencyTrace::clear() {
     m_throws = 0;
     m_successes = 0;
-    m_perColumn = 1;
+    m_columnLength = 1;
     m_inColumn = 0;
     m_columns.clear();
-    m_columns.reserve(std::size_t(2 * m_wanted));
 }
 
 void FrequencyTrace::add(bool success) {
@@ -32,8 +29,7 @@ void FrequencyTrace::add(bool success) {
 
 void FrequencyTrace::openColumn(bool success) {
     settle();
-    if (std::ssize(m_columns) == 2 * m_wanted)
-        mergePairs();
+    m_columnLength = columnLength(m_throws);
     ++m_throws;
     m_successes += success ? 1 : 0;
     const double f = double(m_successes) / double(m_throws);
@@ -54,7 +50,7 @@ std::uint64_t bytesEqual(std::uint64_t word, std::uint8_t code) {
 void FrequencyTrace::add(std::span<const std::uint8_t> codes, std::uint8_t success) {
     std::size_t i = 0;
     while (i < codes.size()) {
-        if (m_columns.empty() || m_inColumn == m_perColumn) {
+        if (m_columns.empty() || m_inColumn == m_columnLength) {
             openColumn(codes[i++] == success);
             continue;
         }
@@ -62,8 +58,8 @@ void FrequencyTrace::add(std::span<const std::uint8_t> codes, std::uint8_t succe
         // success: inside a column it is lowest just before a success or at the column's end, and
         // highest just after a success or at its start. Only the successes need a division (a
         // series adds millions of throws).
-        const std::size_t end =
-            i + std::size_t(std::min<std::int64_t>(std::int64_t(codes.size() - i), m_perColumn - m_inColumn));
+        const std::size_t end = i + std::size_t(std::min<std::int64_t>(std::int64_t(codes.size() - i),
+                                                                       m_columnLength - m_inColumn));
         const std::int64_t before = m_throws - std::int64_t(i); // throws before codes[0]
         Column& c = m_columns.back();
         double low = c.low;
@@ -112,21 +108,6 @@ void FrequencyTrace::settle() const {
     c.high = std::max(c.high, f);
     c.last = f;
     c.throws = m_throws;
-}
-
-void FrequencyTrace::mergePairs() {
-    // Every column is full here, and there is an even number of them.
-    const std::size_t half = m_columns.size() / 2;
-    for (std::size_t i = 0; i < half; ++i) {
-        const Column& a = m_columns[2 * i];
-        const Column& b = m_columns[2 * i + 1];
-        m_columns[i] = {.low = std::min(a.low, b.low),
-                        .high = std::max(a.high, b.high),
-                        .last = b.last,
-                        .throws = b.throws};
-    }
-    m_columns.resize(half);
-    m_perColumn *= 2;
 }
 
 std::optional<double> FrequencyTrace::frequency() const {

@@ -79,6 +79,44 @@ QPainterPath clippedPath(const QPolygonF& line, const QRectF& r) {
     return path;
 }
 
+// The points of a line that stray from it by more than `tolerance` (Douglas and Peucker): the same
+// line to the eye, with far fewer points where it runs straight.
+QPolygonF simplified(const QPolygonF& line, double tolerance) {
+    if (line.size() < 3)
+        return line;
+    std::vector<bool> kept(std::size_t(line.size()), false);
+    kept.front() = kept.back() = true;
+    std::vector<std::pair<qsizetype, qsizetype>> spans{{0, line.size() - 1}};
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        const QPointF a = line[first];
+        const QPointF d = line[last] - a;
+        const double length = std::hypot(d.x(), d.y());
+        double farthest = tolerance;
+        qsizetype at = -1;
+        for (qsizetype i = first + 1; i < last; ++i) {
+            const QPointF v = line[i] - a;
+            const double off =
+                length > 0 ? std::abs(d.x() * v.y() - d.y() * v.x()) / length : std::hypot(v.x(), v.y());
+            if (off > farthest) {
+                farthest = off;
+                at = i;
+            }
+        }
+        if (at < 0)
+            continue;
+        kept[std::size_t(at)] = true;
+        spans.push_back({first, at});
+        spans.push_back({at, last});
+    }
+    QPolygonF out;
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if (kept[std::size_t(i)])
+            out << line[i];
+    return out;
+}
+
 // A round step (1, 2 or 5 times a power of ten) that cuts the span into at most `most` parts.
 double niceStep(double span, int most) {
     const double raw = span / std::max(most, 1);
@@ -333,6 +371,9 @@ void LawOfLargeNumbersChart::paintChart(QPainter& painter, const QSizeF& size) c
         line.reserve(qsizetype(points.size()));
         for (const auto& c : points)
             line << axes.at(double(c.throws), c.last);
+        // Where the frequency has settled the line runs nearly straight: a quarter of a pixel
+        // away from it is the same line to the eye, at half the cost of stroking every point.
+        line = simplified(line, 0.25);
         painter.drawPolyline(line);
         painter.setBrush(kTrace);
         painter.drawEllipse(line.back(), 2.5, 2.5);

@@ -91,7 +91,7 @@ private Q_SLOTS:
         QFETCH(qint64, throws);
         QFETCH(int, pixels);
         const auto columns = columnsOf(throws);
-        QVERIFY(columns.size() < 17000);
+        QVERIFY(columns.size() < 17500); // about 17 000 for 2^31 throws
         const CountAxis axis{.scale = scale, .last = double(throws)};
         const auto merged = mergedByPart(columns, axis, pixels);
         QVERIFY(merged.size() <= std::size_t(pixels));

@@ -23,12 +23,13 @@ struct Chance {
 
 // The frequency of the success after each throw of a history, kept in columns spaced evenly in
 // log n however long the history grows: each of the first throws has a column of its own, then a
-// column holds as many throws as a `finest`-th of those before it, so that a column ends about
-// 1 + 1/finest times further than it starts. A column keeps the lowest and highest frequency
-// reached in it and the one at its end. A chart of n on a linear scale finds in it a column or
-// more a pixel across near its end, where the columns are widest, and one on a logarithmic
-// scale as many in each decade; with a finest of 1 024 the trace of 2^31 throws takes about
-// 16 000 columns (1 024 × (1 + ln(n / 1 024))).
+// column holds as many throws as a `finest`-th of those before it (from eight on, by whole
+// eights), so that a column ends about 1 + 1/finest times further than it starts. A column keeps
+// the lowest and highest frequency reached in it (to within 8/n once the columns hold sixteen
+// throws or more, far below a pixel) and the one at its end. A chart of n on a linear scale
+// finds in it a column or more a pixel across near its end, where the columns are widest, and
+// one on a logarithmic scale as many in each decade; with a finest of 1 024 the trace of 2^31
+// throws takes about 17 000 columns (a little over 1 024 × (2 + ln(n / 1 024))).
 class FrequencyTrace {
 public:
     struct Column {
@@ -56,9 +57,12 @@ public:
         settle();
         return m_columns;
     }
-    // How many throws the column that starts after `before` throws holds.
+    // How many throws the column that starts after `before` throws holds: a finest-th of them,
+    // from eight on a multiple of eight, so that the columns start on whole words of eight
+    // throws, which the trace reads a word at a time.
     std::int64_t columnLength(std::int64_t before) const {
-        return std::max<std::int64_t>(1, before / m_finest);
+        const std::int64_t length = before / m_finest;
+        return length < 8 ? std::max<std::int64_t>(1, length) : length / 8 * 8;
     }
 
 private:

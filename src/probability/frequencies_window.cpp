@@ -27,8 +27,6 @@ constexpr Qt::Alignment kMiddleLeft = Qt::AlignLeft | Qt::AlignVCenter;
 // A run of samples shows how far it has gone once it has taken this long, then this often.
 constexpr auto kProgressAfter = std::chrono::milliseconds(250);
 constexpr auto kProgressEvery = std::chrono::milliseconds(200);
-// The law's chart keeps about one column of throws per pixel across.
-constexpr int kLawColumns = 8490 / 15;
 // While a series runs, the law's chart and sentence show a change a while after it came (the
 // pace, kLawShowPace: ten pictures a second at most), or later when painting the chart would take more
 // than a 25th of the time: the throws come first. A series of a million die throws (about 60 ms)
@@ -47,7 +45,11 @@ const ControlRow kControls[] = {
      .alignment = Qt::AlignRight | Qt::AlignVCenter},
     {.control = W::faceBox, .rect = {6420, 120, 2310, 330}, .accessibleName = "Face comptée comme succès"},
     {.control = W::lawChart, .rect = {240, 540, 8490, 2700}, .accessibleName = "Loi des grands nombres"},
-    {.control = W::lastFrequencyLabel, .rect = {240, 3300, 8490, 300}, .alignment = kMiddleLeft},
+    {.control = W::lastFrequencyLabel, .rect = {240, 3300, 6060, 300}, .alignment = kMiddleLeft},
+    {.control = W::logScaleBox,
+     .caption = "Échelle logarithmique",
+     .rect = {6420, 3300, 2310, 300},
+     .handler = call(&W::chooseScale)},
     {.control = label("Label5"),
      .caption = "Fluctuation d'échantillonnage",
      .rect = {240, 3720, 5000, 330},
@@ -101,8 +103,7 @@ const WindowDescription FrequenciesWindow::description{
 
 FrequenciesWindow::FrequenciesWindow(Program& program)
     : Form(program, description)
-    , m_histories(program.model<SimulationHistories>())
-    , m_trace(kLawColumns) {
+    , m_histories(program.model<SimulationHistories>()) {
     m_lawPicture.trace = &m_trace;
     m_lawPicture.decimalSeparator = program.numbers().decimalSeparator();
     m_samplesPicture.samples = &m_samples;
@@ -135,6 +136,8 @@ void FrequenciesWindow::load() {
     nameLabel();
     connect(&faces, &QComboBox::currentIndexChanged, &success, nameLabel);
     connect(&faces, &QComboBox::currentIndexChanged, this, [this](int index) { chooseFace(index); });
+    // The scale follows the box, which a window built afresh shows unticked.
+    m_lawPicture.scale = get(logScaleBox).isChecked() ? AxisScale::Logarithmic : AxisScale::Linear;
     get(lawChart).setPicture(&m_lawPicture);
     get(samplesChart).setPicture(&m_samplesPicture);
     // Tab stops on the charts, so that screen readers say what they show (their descriptions).
@@ -203,7 +206,7 @@ void FrequenciesWindow::explainLaw(std::int64_t throws, std::int64_t successes, 
 }
 
 void FrequenciesWindow::readHistory() {
-    m_trace.reset(kLawColumns);
+    m_trace.clear();
     m_throwsRead = 0;
     readNewThrows();
     if (hasControls())
@@ -254,6 +257,11 @@ void FrequenciesWindow::chooseFace(int index) {
     readHistory();
 }
 
+void FrequenciesWindow::chooseScale() {
+    m_lawPicture.scale = get(logScaleBox).isChecked() ? AxisScale::Logarithmic : AxisScale::Linear;
+    showLaw();
+}
+
 void FrequenciesWindow::showLaw(bool paced) {
     if (paced) {
         if (!m_lawShowTimer.isActive()) {
@@ -284,8 +292,11 @@ void FrequenciesWindow::showLaw(bool paced) {
     get(lastFrequencyLabel).setCaption(sentence);
     m_lawPicture.p = p.value();
     m_lawPicture.said = sentence + QStringLiteral(" ; probabilité p = %1 ; la fréquence se rapproche de p, "
-                                                  "entre les courbes p − 1/√n et p + 1/√n.")
-                                       .arg(die ? QStringLiteral("1/6") : QStringLiteral("1/2"));
+                                                  "entre les courbes p − 1/√n et p + 1/√n%2.")
+                                       .arg(die ? QStringLiteral("1/6") : QStringLiteral("1/2"),
+                                            m_lawPicture.scale == AxisScale::Logarithmic
+                                                ? QStringLiteral(" ; n en échelle logarithmique")
+                                                : QString());
     get(lawChart).refresh();
 }
 

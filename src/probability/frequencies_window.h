@@ -26,7 +26,8 @@ public:
     static inline const ui::Ref<ChartView> lawChart{"Picture1"};
     static inline const ui::Ref<Label> lastFrequencyLabel{"Label2"};
     static inline const ui::Ref<Label> successLabel{"Label4"};
-    static inline const ui::Ref<ComboBox> faceBox{"Combo1"}; // the die's face that counts as a success
+    static inline const ui::Ref<ComboBox> faceBox{"Combo1"};       // the die's face that counts as a success
+    static inline const ui::Ref<CheckBox> logScaleBox{"logScale"}; // n on a logarithmic scale
     // Sampling fluctuation.
     static inline const ui::Ref<TextBox> sampleCountBox{"Text1"}; // N
     static inline const ui::Ref<TextBox> sampleSizeBox{"Text2"};  // n
@@ -52,6 +53,9 @@ public:
     void checkSampleSize();
     void simulateSamples();
     void chooseFace(int index);
+    void chooseScale();
+    // The law's chart, as the screen shows it.
+    const LawOfLargeNumbersChart& lawPicture() const { return m_lawPicture; }
 
 protected:
     void load() override;

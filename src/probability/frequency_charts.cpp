@@ -17,17 +17,19 @@ namespace {
 
 const QColor kAxis(40, 40, 40);
 const QColor kGrid(225, 225, 225);
+const QColor kFineGrid(242, 242, 242); // between the powers of ten of a logarithmic scale
 const QColor kChance(0, 110, 0);       // the line p
 const QColor kBand(200, 90, 0);        // p ± 1/√n
 const QColor kBandFill(255, 235, 200); // between them, on the samples chart
 const QColor kTrace(0, 70, 200);       // the frequencies
 const QColor kOutside(210, 0, 0);      // a sample outside the band
 
-// The axes of a chart: the plotting rectangle and the ranges it shows, with graduations.
+// The axes of a chart: the plotting rectangle and the ranges it shows, a count across.
 struct Axes {
     QRectF plot;
-    double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
-    double x(double v) const { return plot.left() + (v - xMin) / (xMax - xMin) * plot.width(); }
+    probability::CountAxis across;
+    double yMin = 0, yMax = 1;
+    double x(double v) const { return plot.left() + across.fraction(v) * plot.width(); }
     double y(double v) const { return plot.bottom() - (v - yMin) / (yMax - yMin) * plot.height(); }
     QPointF at(double vx, double vy) const { return {x(vx), y(vy)}; }
 };
@@ -77,6 +79,44 @@ QPainterPath clippedPath(const QPolygonF& line, const QRectF& r) {
     return path;
 }
 
+// The points of a line that stray from it by more than `tolerance` (Douglas and Peucker): the same
+// line to the eye, with far fewer points where it runs straight.
+QPolygonF simplified(const QPolygonF& line, double tolerance) {
+    if (line.size() < 3)
+        return line;
+    std::vector<bool> kept(std::size_t(line.size()), false);
+    kept.front() = kept.back() = true;
+    std::vector<std::pair<qsizetype, qsizetype>> spans{{0, line.size() - 1}};
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        const QPointF a = line[first];
+        const QPointF d = line[last] - a;
+        const double length = std::hypot(d.x(), d.y());
+        double farthest = tolerance;
+        qsizetype at = -1;
+        for (qsizetype i = first + 1; i < last; ++i) {
+            const QPointF v = line[i] - a;
+            const double off =
+                length > 0 ? std::abs(d.x() * v.y() - d.y() * v.x()) / length : std::hypot(v.x(), v.y());
+            if (off > farthest) {
+                farthest = off;
+                at = i;
+            }
+        }
+        if (at < 0)
+            continue;
+        kept[std::size_t(at)] = true;
+        spans.push_back({first, at});
+        spans.push_back({at, last});
+    }
+    QPolygonF out;
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if (kept[std::size_t(i)])
+            out << line[i];
+    return out;
+}
+
 // A round step (1, 2 or 5 times a power of ten) that cuts the span into at most `most` parts.
 double niceStep(double span, int most) {
     const double raw = span / std::max(most, 1);
@@ -97,32 +137,61 @@ QFont chartFont(qreal points) {
     return font;
 }
 
-// Paints the frame, graduations with their numbers and the axes' names; returns the axes with the
-// plotting rectangle placed inside the size, room left for the numbers.
-Axes paintAxes(QPainter& painter, const QSizeF& size, double xMin, double xMax, double yMin, double yMax,
-               const QString& xName, const QString& yName, char separator) {
-    const QFont font = chartFont(8);
-    const QFontMetricsF metrics(font, painter.device());
-    const double yStep = niceStep(yMax - yMin, 6);
+QFontMetricsF chartMetrics(const QPaintDevice* device) {
+    return QFontMetricsF(chartFont(8), device);
+}
+
+// The graduations of y: a round step, at most six parts.
+double yStepOf(double yMin, double yMax) {
+    return niceStep(yMax - yMin, 6);
+}
+
+// The axes placed inside the size, with room left for the numbers of the graduations.
+Axes placeAxes(const QFontMetricsF& metrics, const QSizeF& size, const probability::CountAxis& across,
+               double yMin, double yMax, char separator) {
+    const double yStep = yStepOf(yMin, yMax);
     const int yDecimals = decimalsOf(yStep);
     double widest = 0;
     for (double v = std::ceil(yMin / yStep - 1e-9) * yStep; v <= yMax + yStep * 1e-9; v += yStep)
         widest = std::max(widest, metrics.horizontalAdvance(decimalText(v, yDecimals, separator)));
-    Axes axes;
-    axes.xMin = xMin;
-    axes.xMax = xMax;
-    axes.yMin = yMin;
-    axes.yMax = yMax;
     const double line = metrics.height();
-    axes.plot =
-        QRectF(QPointF(widest + 10, line + 4), QPointF(size.width() - 24, size.height() - 2 * line - 8));
-    if (axes.plot.width() < 10 || axes.plot.height() < 10)
-        return axes;
+    return {.plot = QRectF(QPointF(widest + 10, line + 4),
+                           QPointF(size.width() - 24, size.height() - 2 * line - 8)),
+            .across = across,
+            .yMin = yMin,
+            .yMax = yMax};
+}
 
+bool roomToPlot(const Axes& axes) {
+    return axes.plot.width() >= 10 && axes.plot.height() >= 10;
+}
+
+// One graduation of the count across: a line of the grid, a tick and, when it has one, its number.
+void paintXGraduation(QPainter& painter, const Axes& axes, double v, const QColor& grid, QSizeF numberSize,
+                      bool numbered) {
+    const QRectF& r = axes.plot;
+    const double px = axes.x(v);
+    painter.setPen(QPen(grid, 1));
+    painter.drawLine(QPointF(px, r.top()), QPointF(px, r.bottom()));
+    painter.setPen(QPen(kAxis, 1));
+    painter.drawLine(QPointF(px, r.bottom()), QPointF(px, r.bottom() + (numbered ? 4 : 2)));
+    if (numbered)
+        painter.drawText(QRectF(QPointF(px - numberSize.width() / 2, r.bottom() + 5), numberSize),
+                         Qt::AlignCenter, groupedText(std::llround(v)));
+}
+
+// Paints the frame, graduations with their numbers and the axes' names.
+void paintAxes(QPainter& painter, const Axes& axes, const QString& xName, const QString& yName,
+               char separator) {
+    const QFont font = chartFont(8);
+    const QFontMetricsF metrics(font, painter.device());
+    const double yStep = yStepOf(axes.yMin, axes.yMax);
+    const int yDecimals = decimalsOf(yStep);
+    const double line = metrics.height();
     painter.setFont(font);
     const QRectF& r = axes.plot;
     // Graduations of y, with a light grid across.
-    for (double v = std::ceil(yMin / yStep - 1e-9) * yStep; v <= yMax + yStep * 1e-9; v += yStep) {
+    for (double v = std::ceil(axes.yMin / yStep - 1e-9) * yStep; v <= axes.yMax + yStep * 1e-9; v += yStep) {
         const double py = axes.y(v);
         painter.setPen(QPen(kGrid, 1));
         painter.drawLine(QPointF(r.left(), py), QPointF(r.right(), py));
@@ -131,36 +200,43 @@ Axes paintAxes(QPainter& painter, const QSizeF& size, double xMin, double xMax, 
         painter.drawText(QRectF(0, py - line / 2, r.left() - 6, line), Qt::AlignRight | Qt::AlignVCenter,
                          decimalText(v, yDecimals, separator));
     }
-    // Graduations of x: as many as their numbers leave room for.
-    const double xLabelWidth = metrics.horizontalAdvance(groupedText(std::int64_t(xMax))) + 16;
-    const double xStep = std::max(1.0, niceStep(xMax - xMin, std::max(1, int(r.width() / xLabelWidth))));
-    for (double v = std::ceil(xMin / xStep - 1e-9) * xStep; v <= xMax + xStep * 1e-9; v += xStep) {
-        const double px = axes.x(v);
-        painter.setPen(QPen(kGrid, 1));
-        painter.drawLine(QPointF(px, r.top()), QPointF(px, r.bottom()));
-        painter.setPen(QPen(kAxis, 1));
-        painter.drawLine(QPointF(px, r.bottom()), QPointF(px, r.bottom() + 4));
-        painter.drawText(QRectF(px - xLabelWidth / 2, r.bottom() + 5, xLabelWidth, line), Qt::AlignCenter,
-                         groupedText(std::llround(v)));
+    // Graduations of x: as many numbers as they leave room for.
+    const double xMax = axes.across.last;
+    const QSizeF number(metrics.horizontalAdvance(groupedText(std::int64_t(xMax))) + 16, line);
+    if (axes.across.scale == probability::AxisScale::Linear) {
+        const double xStep = std::max(1.0, niceStep(xMax, std::max(1, int(r.width() / number.width()))));
+        for (double v = 0; v <= xMax + xStep * 1e-9; v += xStep)
+            paintXGraduation(painter, axes, v, kGrid, number, true);
+    } else {
+        // The powers of ten, numbered every decade or every few where the numbers need the room,
+        // and the units between them where a decade is wide enough to show them apart.
+        const double decadeWidth = r.width() / std::log10(std::max(xMax, 10.0));
+        const int every = std::max(1, int(std::ceil(number.width() / decadeWidth)));
+        for (const probability::Graduation& g : probability::logGraduations(xMax, every, decadeWidth >= 60)) {
+            const bool power = std::abs(std::log10(g.value) - std::round(std::log10(g.value))) < 1e-9;
+            paintXGraduation(painter, axes, g.value, power ? kGrid : kFineGrid, number, g.numbered);
+        }
     }
     painter.setPen(QPen(kAxis, 1));
     painter.drawRect(r);
     painter.drawText(QRectF(r.left(), r.bottom() + line + 6, r.width(), line),
                      Qt::AlignRight | Qt::AlignVCenter, xName);
     painter.drawText(QRectF(r.left(), 0, r.width(), line + 2), Qt::AlignLeft | Qt::AlignVCenter, yName);
-    return axes;
+}
+
+// The «p» mark: in the margin at the right of the plot, clear of every curve.
+QRectF chanceMarkOf(const Axes& axes, double p) {
+    return {axes.plot.right() + 3, axes.y(p) - 8, 20, 16};
 }
 
 void paintChanceLine(QPainter& painter, const Axes& axes, double p) {
     QPen pen(kChance, 1.5);
     painter.setPen(pen);
-    painter.drawLine(axes.at(axes.xMin, p), axes.at(axes.xMax, p));
-    // In the margin at the right, clear of the band's curves that close in on p: outside the
-    // plot's clipping.
+    painter.drawLine(axes.at(axes.across.first(), p), axes.at(axes.across.last, p));
+    // Outside the plot's clipping.
     painter.save();
     painter.setClipping(false);
-    painter.drawText(QRectF(axes.plot.right() + 3, axes.y(p) - 8, 20, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("p"));
+    painter.drawText(chanceMarkOf(axes, p), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("p"));
     painter.restore();
 }
 
@@ -227,29 +303,50 @@ void LawOfLargeNumbersChart::paint(QPainter& painter, const QSizeF& size) const 
     paintCost = std::chrono::steady_clock::now() - start;
 }
 
+QPointF LawOfLargeNumbersChart::Layout::at(double n, double f) const {
+    return {plot.left() + axis.fraction(n) * plot.width(), plot.bottom() - f * plot.height()};
+}
+
+namespace {
+Axes lawAxes(const QPaintDevice* device, const QSizeF& size, const probability::FrequencyTrace* trace,
+             probability::AxisScale scale, char separator) {
+    const std::int64_t throws = trace ? trace->throws() : 0;
+    const probability::CountAxis across{.scale = scale, .last = double(std::max<std::int64_t>(throws, 10))};
+    return placeAxes(chartMetrics(device), size, across, 0, 1, separator);
+}
+} // namespace
+
+LawOfLargeNumbersChart::Layout LawOfLargeNumbersChart::layout(const QPaintDevice* device,
+                                                              const QSizeF& size) const {
+    const Axes axes = lawAxes(device, size, trace, scale, decimalSeparator);
+    return {.plot = axes.plot, .chanceMark = chanceMarkOf(axes, p), .axis = axes.across};
+}
+
 void LawOfLargeNumbersChart::paintChart(QPainter& painter, const QSizeF& size) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const std::int64_t throws = trace ? trace->throws() : 0;
-    const double xMax = double(std::max<std::int64_t>(throws, 10));
-    const Axes axes = paintAxes(painter, size, 0, xMax, 0, 1, QStringLiteral("nombre de lancers n"),
-                                QStringLiteral("fréquence"), decimalSeparator);
-    if (axes.plot.width() < 10 || axes.plot.height() < 10) {
+    const Axes axes = lawAxes(painter.device(), size, trace, scale, decimalSeparator);
+    if (!roomToPlot(axes)) {
         painter.restore();
         return;
     }
+    paintAxes(painter, axes, QStringLiteral("nombre de lancers n"), QStringLiteral("fréquence"),
+              decimalSeparator);
     paintLegend(painter, axes,
                 {{LegendEntry::Line, kTrace, QStringLiteral("fréquence après n lancers")},
                  {LegendEntry::Line, kChance, QStringLiteral("probabilité p")},
                  {LegendEntry::Dashed, kBand, QStringLiteral("p − 1/√n et p + 1/√n")}});
     painter.setClipRect(axes.plot.adjusted(-1, -1, 1, 1));
-    // The curves p − 1/√n and p + 1/√n: one point a pixel across where they bend at the start,
-    // then further apart as they flatten (a dashed line costs by its points).
+    // The curves p − 1/√n and p + 1/√n: on a linear scale one point a pixel across where they
+    // bend at the start, then further apart as they flatten (a dashed line costs by its points);
+    // on a logarithmic scale they bend all along, a point every two pixels.
     QPolygonF low;
     QPolygonF high;
     const double width = axes.plot.width();
-    for (double px = 0;; px = std::min(width, px + std::clamp(std::floor(px / 4), 1.0, 8.0))) {
-        const double n = std::max(1.0, px / width * xMax);
+    const bool linear = scale == probability::AxisScale::Linear;
+    for (double px = 0;;
+         px = std::min(width, px + (linear ? std::clamp(std::floor(px / 4), 1.0, 8.0) : 2.0))) {
+        const double n = std::max(1.0, axes.across.countAt(px / width));
         low << axes.at(n, probability::bandLow(p, n));
         high << axes.at(n, probability::bandHigh(p, n));
         if (px >= width)
@@ -260,31 +357,26 @@ void LawOfLargeNumbersChart::paintChart(QPainter& painter, const QSizeF& size) c
     painter.drawPath(clippedPath(high, axes.plot));
     paintChanceLine(painter, axes, p);
 
-    if (trace && throws > 0) {
+    if (trace && trace->throws() > 0) {
         painter.setPen(QPen(kTrace, 1.5));
-        const auto columns = trace->columns();
-        // Each column: the range of frequencies its throws reached, then a line from end to end.
-        if (trace->throwsPerColumn() > 1) {
-            QList<QLineF> ranges;
-            ranges.reserve(qsizetype(columns.size()));
-            for (const auto& c : columns)
-                if (c.high > c.low)
-                    ranges.append({axes.at(double(c.throws), c.low), axes.at(double(c.throws), c.high)});
-            painter.drawLines(ranges);
-        }
-        // The line through the columns' ends, a point at most every pixel across: the ranges above
-        // already show how far the frequency went in between.
-        QPainterPath path;
-        path.moveTo(axes.at(double(columns.front().throws), columns.front().last));
-        for (std::size_t i = 1; i < columns.size(); ++i) {
-            const QPointF at = axes.at(double(columns[i].throws), columns[i].last);
-            if (at.x() - path.currentPosition().x() >= 1 || i + 1 == columns.size())
-                path.lineTo(at);
-        }
-        painter.drawPath(path);
-        const QPointF end = axes.at(double(columns.back().throws), columns.back().last);
+        // The trace's columns merged a pixel across: where a pixel holds several throws, the
+        // range of frequencies they reached, and a line through the ends.
+        const auto points = probability::mergedByPart(trace->columns(), axes.across, std::max(1, int(width)));
+        QList<QLineF> ranges;
+        for (const auto& c : points)
+            if (c.high > c.low)
+                ranges.append({axes.at(double(c.throws), c.low), axes.at(double(c.throws), c.high)});
+        painter.drawLines(ranges);
+        QPolygonF line;
+        line.reserve(qsizetype(points.size()));
+        for (const auto& c : points)
+            line << axes.at(double(c.throws), c.last);
+        // Where the frequency has settled the line runs nearly straight: a quarter of a pixel
+        // away from it is the same line to the eye, at half the cost of stroking every point.
+        line = simplified(line, 0.25);
+        painter.drawPolyline(line);
         painter.setBrush(kTrace);
-        painter.drawEllipse(end, 2.5, 2.5);
+        painter.drawEllipse(line.back(), 2.5, 2.5);
     }
     painter.restore();
 }
@@ -309,13 +401,15 @@ void SamplesChart::paint(QPainter& painter, const QSizeF& size) const {
     const double step = niceStep(hi - lo, 6);
     lo = std::max(0.0, std::floor(lo / step) * step);
     hi = std::min(1.0, std::ceil(hi / step) * step);
-    const double xMax = double(std::max<std::int64_t>(count, 10));
-    const Axes axes = paintAxes(painter, size, 0, xMax, lo, hi, QStringLiteral("numéro de l'échantillon"),
-                                QStringLiteral("fréquence"), decimalSeparator);
-    if (axes.plot.width() < 10 || axes.plot.height() < 10) {
+    const probability::CountAxis across{.scale = probability::AxisScale::Linear,
+                                        .last = double(std::max<std::int64_t>(count, 10))};
+    const Axes axes = placeAxes(chartMetrics(painter.device()), size, across, lo, hi, decimalSeparator);
+    if (!roomToPlot(axes)) {
         painter.restore();
         return;
     }
+    paintAxes(painter, axes, QStringLiteral("numéro de l'échantillon"), QStringLiteral("fréquence"),
+              decimalSeparator);
     paintLegend(painter, axes,
                 {{LegendEntry::Dot, kTrace, QStringLiteral("dans l'intervalle")},
                  {LegendEntry::Dot, kOutside, QStringLiteral("hors de l'intervalle")},
@@ -323,12 +417,12 @@ void SamplesChart::paint(QPainter& painter, const QSizeF& size) const {
                  {LegendEntry::Dashed, kBand, QStringLiteral("p ± 1/√n")}});
     painter.setClipRect(axes.plot.adjusted(-1, -1, 1, 1));
     if (samples && samples->size > 0) {
-        const QPointF a = axes.at(axes.xMin, probability::bandHigh(p, n));
-        const QPointF b = axes.at(axes.xMax, probability::bandLow(p, n));
+        const QPointF a = axes.at(axes.across.first(), probability::bandHigh(p, n));
+        const QPointF b = axes.at(axes.across.last, probability::bandLow(p, n));
         painter.fillRect(QRectF(a, b).intersected(axes.plot), kBandFill);
         painter.setPen(QPen(kBand, 1.5, Qt::DashLine));
-        for (const QLineF& edge : {QLineF(axes.at(axes.xMin, probability::bandLow(p, n)), b),
-                                   QLineF(a, axes.at(axes.xMax, probability::bandHigh(p, n)))})
+        for (const QLineF& edge : {QLineF(axes.at(axes.across.first(), probability::bandLow(p, n)), b),
+                                   QLineF(a, axes.at(axes.across.last, probability::bandHigh(p, n)))})
             if (const auto inside = clippedSegment(edge.p1(), edge.p2(), axes.plot))
                 painter.drawLine(*inside);
         paintChanceLine(painter, axes, p);

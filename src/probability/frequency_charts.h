@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "probability/rules/count_axis.h"
 #include "probability/rules/frequencies.h"
 #include "shell/toolkit/chart_view.h"
 
@@ -10,15 +11,28 @@
 #include <chrono>
 
 // The frequency of the success after each throw of the history, against the number of throws,
-// with the probability p and the curves p − 1/√n and p + 1/√n.
+// with the probability p and the curves p − 1/√n and p + 1/√n; n on a linear or a logarithmic
+// scale.
 class LawOfLargeNumbersChart : public ui::ChartPicture {
 public:
     const probability::FrequencyTrace* trace = nullptr;
     double p = 0.5;
+    probability::AxisScale scale = probability::AxisScale::Linear;
     char decimalSeparator = ',';
     QString said; // what a screen reader hears
     // How long the last painting took: a live chart is repainted no more often than its cost allows.
     mutable std::chrono::steady_clock::duration paintCost{};
+
+    // Where the chart's parts stand in a picture of the given size on a device (whose fonts make
+    // the margins): the plot, the «p» mark in the margin at its right, and the points.
+    struct Layout {
+        QRectF plot;
+        QRectF chanceMark;
+        probability::CountAxis axis;
+        // The place of the frequency f after n throws.
+        QPointF at(double n, double f) const;
+    };
+    Layout layout(const QPaintDevice* device, const QSizeF& size) const;
 
     void paint(QPainter& painter, const QSizeF& size) const override;
     QString description() const override { return said; }

@@ -424,7 +424,7 @@ void SimulationWindow::clearDie() {
 void SimulationWindow::showFrequencies(Experiment experiment) {
     auto& frequencies = program().get<FrequenciesWindow>();
     frequencies.follow(experiment);
-    frequencies.showBeside(*this);
+    frequencies.showBesideMovingAnchor(*this);
 }
 
 void SimulationWindow::showCoinFrequencies() {

@@ -141,21 +141,34 @@ void Form::showBeside(Form& anchor) {
     show();
 }
 
-void Form::placeBeside(Form& anchor) {
+void Form::showBesideMovingAnchor(Form& anchor) {
+    placeBeside(anchor, true);
+    show();
+}
+
+void Form::placeBeside(Form& anchor, bool moveAnchor) {
     ensureControls();
     // A window whose layout centres it on the screen stays centred.
     if (!m_window->isVisible() && anchor.isShown() && !m_description.centred) {
-        const ui::FormWindow& other = anchor.window();
+        ui::FormWindow& other = anchor.window();
         const QRect frame = other.frameGeometry();
         // This window has no frame yet: it will get one like the other's.
         const QSize decoration = frame.size() - other.geometry().size();
         const QSize size = m_window->size() + decoration;
         const QScreen* screen = other.screen() ? other.screen() : QGuiApplication::primaryScreen();
-        const QRect avail = screen->availableGeometry();
-        const numbers::PixelRect at =
-            placement::besideAvoiding(boxOf(frame), size.width(), size.height(), boxOf(avail),
-                                      kGapBetweenWindows, otherWindows(m_window, &other));
-        m_window->move(at.left, at.top);
+        const numbers::PixelRect avail = boxOf(screen->availableGeometry());
+        const std::vector<numbers::PixelRect> others = otherWindows(m_window, &other);
+        if (moveAnchor) {
+            const placement::SideBySide at = placement::besideMovingAnchor(
+                boxOf(frame), size.width(), size.height(), avail, kGapBetweenWindows, others);
+            if (at.anchor.left != frame.left() || at.anchor.top != frame.top())
+                other.move(at.anchor.left, at.anchor.top);
+            m_window->move(at.window.left, at.window.top);
+        } else {
+            const numbers::PixelRect at = placement::besideAvoiding(boxOf(frame), size.width(), size.height(),
+                                                                    avail, kGapBetweenWindows, others);
+            m_window->move(at.left, at.top);
+        }
     }
 }
 

@@ -25,6 +25,7 @@ public:
     // The toolkit's controls, as the windows name them in their typed names (ui::Ref<Button>).
     using Button = ui::Button;
     using ChartView = ui::ChartView;
+    using CheckBox = ui::CheckBox;
     using ComboBox = ui::ComboBox;
     using DrawingSurface = ui::DrawingSurface;
     using FormWindow = ui::FormWindow;
@@ -53,8 +54,11 @@ public:
     // of the program's other windows where it can; a window already shown stays where the pupil
     // has put it, and one whose layout centres it stays centred.
     void showBeside(Form& anchor);
+    // The same for a window that works with its anchor and must never hide it: where the screen
+    // has no room beside the anchor, the anchor is moved aside to make some.
+    void showBesideMovingAnchor(Form& anchor);
     // Only the placing, for a window about to be shown some other way.
-    void placeBeside(Form& anchor);
+    void placeBeside(Form& anchor, bool moveAnchor = false);
     // Shows the window and returns when it is hidden or closed; the other windows take no input meanwhile.
     void showModal();
     // Hides the window, building its controls first if needed; its contents stay.

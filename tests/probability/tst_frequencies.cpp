@@ -16,10 +16,11 @@ class TestFrequencies : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // Every column holds the lowest, highest and last frequency of its throws, however many times
-    // the columns have merged, whether it is read after every addition or only at the end, and
-    // whether the throws come one by one or as blocks of codes (which cross the columns' edges);
-    // their number stays within twice what was asked for.
+    // Every column holds the lowest, highest and last frequency of its throws (the extremes to
+    // within 8/n in columns of sixteen throws or more), whether it is read after every addition
+    // or only at the end, and whether the throws come one by one or as blocks of codes (which
+    // cross the columns' edges); the columns end where the spacing in log n puts them: one throw
+    // each first, then a finest-th of the throws before them.
     void traceMatchesEveryFrequency_data() {
         QTest::addColumn<double>("chance");
         QTest::addColumn<bool>("readEachTime");
@@ -48,6 +49,18 @@ private Q_SLOTS:
             codes.push_back(s ? kSuccess : std::uint8_t(otherFace(generator)));
             frequencies.push_back(double(successes) / n);
         }
+        // With a finest of 4: ends at 1, 2 … 8, then 10, 12, 15, 18, 22 … (a quarter more each),
+        // from 8 throws on by whole eights: … 33, 41, 49, 57, 65, 81 …
+        std::vector<std::int64_t> ends;
+        for (std::int64_t end = 0; end < 1000;) {
+            const std::int64_t quarter = end / 4;
+            end = std::min<std::int64_t>(
+                1000, end + (quarter < 8 ? std::max<std::int64_t>(1, quarter) : quarter - quarter % 8));
+            ends.push_back(end);
+        }
+        QCOMPARE(std::vector<std::int64_t>(ends.begin(), ends.begin() + 20),
+                 (std::vector<std::int64_t>{1,  2,  3,  4,  5,  6,  7,  8,  10, 12,
+                                            15, 18, 22, 27, 33, 41, 49, 57, 65, 81}));
         FrequencyTrace trace(4);
         const std::size_t step = block == 0 ? 1 : std::size_t(block);
         for (std::size_t begin = 0; begin < codes.size(); begin += step) {
@@ -56,27 +69,45 @@ private Q_SLOTS:
                 trace.add(codes[begin] == kSuccess);
             else
                 trace.add(std::span(codes).subspan(begin, end - begin), kSuccess);
-            if (readEachTime || end == 500)
-                QVERIFY(trace.columns().size() <= 8);
+            if (readEachTime || end == 500) {
+                const auto columns = trace.columns();
+                QCOMPARE(columns.back().throws, std::int64_t(end));
+                QCOMPARE(columns.back().last, frequencies[end - 1]);
+            }
         }
         QCOMPARE(trace.throws(), 1000);
         QCOMPARE(trace.successes(), successes);
         QCOMPARE(*trace.frequency(), frequencies.back());
-        QCOMPARE(trace.throwsPerColumn(), 128); // 1000 throws in at most 8 columns of a power of two
+        QCOMPARE(trace.columns().size(), ends.size());
         std::int64_t begin = 0;
-        for (const auto& c : trace.columns()) {
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            const auto& c = trace.columns()[i];
+            QCOMPARE(c.throws, ends[i]);
             const auto first = frequencies.begin() + begin;
             const auto last = frequencies.begin() + c.throws;
-            QCOMPARE(c.low, *std::min_element(first, last));
-            QCOMPARE(c.high, *std::max_element(first, last));
+            const double lowest = *std::min_element(first, last);
+            const double highest = *std::max_element(first, last);
+            if (c.throws - begin < 16) {
+                QCOMPARE(c.low, lowest);
+                QCOMPARE(c.high, highest);
+            } else {
+                // Read eight throws at a time: within 8/n of the extremes, never beyond them.
+                const double within = 8.0 / double(begin) + 1e-12;
+                QVERIFY2(c.low >= lowest - 1e-12 && c.low <= lowest + within,
+                         qPrintable(QString::number(begin)));
+                QVERIFY2(c.high <= highest + 1e-12 && c.high >= highest - within,
+                         qPrintable(QString::number(begin)));
+            }
             QCOMPARE(c.last, *(last - 1));
             begin = c.throws;
         }
-        QCOMPARE(begin, 1000);
         trace.clear();
         QCOMPARE(trace.throws(), 0);
         QVERIFY(!trace.frequency());
         QVERIFY(trace.columns().empty());
+        trace.add(true);
+        QCOMPARE(trace.columns().size(), std::size_t(1));
+        QCOMPARE(trace.columns()[0].throws, 1);
     }
 
     void band_data() {

@@ -20,6 +20,8 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTabBar>
@@ -83,6 +85,16 @@ struct Windows {
         QTest::mouseClick(control(freq, F::simulateButton), Qt::LeftButton);
     }
 };
+// The window's picture as the menu saves it, in SVG.
+QString svgOf(F& freq) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("frequences.svg"));
+    auto& dialogs = static_cast<ScriptedDialogs&>(freq.program().dialogs());
+    dialogs.saveAnswers.push_back(ui::ExportDialogs::SaveAnswer{path, int(ui::PictureFormat::Svg)});
+    freq.window().findChild<QAction*>(ui::saveWindowAction, Qt::FindDirectChildrenOnly)->trigger();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
 } // namespace
 
 class TestFrequenciesWindow : public QObject {
@@ -422,6 +434,155 @@ private Q_SLOTS:
         for (const char* legend : {"fréquence après n lancers", "probabilité p", "p − 1/√n et p + 1/√n",
                                    "intervalle</text>", "p ± 1/√n"})
             QVERIFY2(text.contains(QString::fromUtf8(legend)), legend);
+    }
+
+    // «Échelle logarithmique» puts n on a logarithmic scale: n = 10 moves from near the start
+    // to halfway between 1 and 100, the graduations become the powers of ten, and the screen, the
+    // window's pictures and its print follow the box. From the keyboard: Tab from the chart, then
+    // Space; screen readers say the box and whether it is ticked.
+    void logarithmicScale() {
+        Windows w;
+        w.press(S::dieFrequenciesButton);
+        // 10 000 throws, face 6 every fifth: the frequency is 0,2 from n = 5 on.
+        probability::OutcomeHistory& die = w.tp->model<probability::SimulationHistories>().die;
+        for (int i = 1; i <= 10000; ++i)
+            die.append(std::uint8_t(i % 5 == 0 ? 5 : 0));
+        die.announce(false);
+        QCOMPARE(w.law(), QStringLiteral("Après 10\u00a0000 lancers : fréquence de la face 6 : 0,2000"));
+        // No other «100» in the window's pictures than the graduation.
+        control(w.freq, F::sampleCountBox)->setText(QStringLiteral("20"));
+        control(w.freq, F::sampleSizeBox)->setText(QStringLiteral("50"));
+        ChartView* chart = control(w.freq, F::lawChart);
+        CheckBox* box = control(w.freq, F::logScaleBox);
+        QCOMPARE(box->text(), QStringLiteral("Échelle logarithmique"));
+        QVERIFY(!box->isChecked());
+        const auto share = [&](double n) {
+            const auto layout = w.freq.lawPicture().layout(chart, QSizeF(chart->size()));
+            const double one = layout.at(1, 0).x();
+            return (layout.at(n, 0).x() - one) / (layout.at(100, 0).x() - one);
+        };
+        QVERIFY2(share(10) < 0.1, qPrintable(QString::number(share(10))));
+        const QImage linear = chart->toImage();
+        const QString linearSvg = svgOf(w.freq);
+        QVERIFY(linearSvg.contains(QStringLiteral(">2\u00a0000</text>")));
+        QVERIFY(!linearSvg.contains(QStringLiteral(">100</text>")));
+
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(said->role(), QAccessible::CheckBox);
+        QCOMPARE(said->text(QAccessible::Name), QStringLiteral("Échelle logarithmique"));
+        QVERIFY(said->state().checkable && !said->state().checked);
+        w.freq.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.freq.window()));
+        chart->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(box->isChecked());
+        QVERIFY(said->state().checked);
+        QCOMPARE(w.freq.lawPicture().scale, probability::AxisScale::Logarithmic);
+        QVERIFY2(qAbs(share(10) - 0.5) < 0.01, qPrintable(QString::number(share(10))));
+        QCOMPARE(chart->toImage().size(), linear.size());
+        QVERIFY(chart->toImage() != linear);
+        // The curve drawn passes where the layout puts the frequency after ten throws.
+        {
+            const QImage log = chart->toImage();
+            const QPointF at = w.freq.lawPicture().layout(chart, QSizeF(chart->size())).at(10, 0.2);
+            int blue = 0;
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QColor c = log.pixelColor(qRound(at.x()), qRound(at.y()) + dy);
+                blue += c.blue() > 150 && c.red() < 100 && c.green() < 150;
+            }
+            QVERIFY(blue > 0);
+        }
+        QTRY_VERIFY(chart->accessibleDescription().endsWith(QStringLiteral("n en échelle logarithmique.")));
+        const QString logSvg = svgOf(w.freq);
+        for (const char* number : {">1</text>", ">10</text>", ">100</text>", ">1\u00a0000</text>"})
+            QVERIFY2(logSvg.contains(QString::fromUtf8(number)), number);
+        QVERIFY(!logSvg.contains(QStringLiteral(">2\u00a0000</text>")));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath(QStringLiteral("imprime.pdf"));
+            w.tp.dialogs.printAnswers = {pdf};
+            w.freq.window().findChild<QAction*>(ui::printWindowAction, Qt::FindDirectChildrenOnly)->trigger();
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(30000));
+            // The text read back from the file writes the graduations' no-break spaces as plain ones.
+            const QString printed =
+                QString::fromUtf8(text.readAllStandardOutput()).replace(QChar(0x00A0), QLatin1Char(' '));
+            QVERIFY2(printed.contains(QStringLiteral("Échelle logarithmique")), qPrintable(printed));
+            QVERIFY2(printed.contains(QStringLiteral("\n100\n")) &&
+                         printed.contains(QStringLiteral("\n1 000\n")) &&
+                         !printed.contains(QStringLiteral("2 000")),
+                     qPrintable(printed));
+        }
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(!box->isChecked());
+        QVERIFY(share(10) < 0.1);
+        QCOMPARE(chart->toImage(), linear);
+        // Closed and opened again, the window starts from its layout: the box unticked.
+        QTest::keyClick(box, Qt::Key_Space);
+        w.freq.window().close();
+        w.press(S::dieFrequenciesButton);
+        QVERIFY(!control(w.freq, F::logScaleBox)->isChecked());
+        QCOMPARE(w.freq.lawPicture().scale, probability::AxisScale::Linear);
+    }
+
+    // The «p» mark stands in the margin at the right of the plot, where no curve goes, at the
+    // height of p, on either scale and at either probability.
+    void chanceMarkBesideThePlot_data() {
+        QTest::addColumn<bool>("die");
+        QTest::addColumn<bool>("logScale");
+        QTest::newRow("coin") << false << false;
+        QTest::newRow("die, logarithmic") << true << true;
+    }
+    void chanceMarkBesideThePlot() {
+        QFETCH(bool, die);
+        QFETCH(bool, logScale);
+        Windows w;
+        w.press(die ? S::dieFrequenciesButton : S::coinFrequenciesButton);
+        control(w.freq, F::logScaleBox)->setChecked(logScale);
+        ChartView* chart = control(w.freq, F::lawChart);
+        const auto layout = w.freq.lawPicture().layout(chart, QSizeF(chart->size()));
+        const QRectF mark = layout.chanceMark;
+        QVERIFY(!mark.intersects(layout.plot));
+        QVERIFY(mark.left() > layout.plot.right() + 1);
+        QVERIFY(QRectF(QPointF(0, 0), QSizeF(chart->size())).contains(mark));
+        QVERIFY(qAbs(mark.center().y() - layout.at(1, die ? 1.0 / 6 : 0.5).y()) < 1);
+        // The mark's green ink is there.
+        const QImage image = chart->toImage();
+        int green = 0;
+        for (int y = int(mark.top()); y < int(mark.bottom()); ++y)
+            for (int x = int(mark.left()); x < int(mark.right()); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                green += c.green() > 60 && c.red() < 80 && c.blue() < 80 && c.green() > c.red() + 30;
+            }
+        QVERIFY(green > 0);
+    }
+
+    // The texts of the sentence's line fit beside the box, at every zoom.
+    void sentenceAndBoxFit_data() {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("200 %") << 200;
+        QTest::newRow("300 %") << 300;
+    }
+    void sentenceAndBoxFit() {
+        QFETCH(int, zoom);
+        Windows w;
+        w.tp->setZoom(zoom);
+        w.press(S::coinFrequenciesButton);
+        CheckBox* box = control(w.freq, F::logScaleBox);
+        QVERIFY2(box->sizeHint().width() <= box->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(box->sizeHint().width()).arg(box->width())));
+        Label* sentence = control(w.freq, F::lastFrequencyLabel);
+        QVERIFY(sentence->geometry().right() < box->geometry().left());
+        const QFontMetrics metrics(sentence->font());
+        for (const QString& longest :
+             {QStringLiteral("Aucun lancer : lancez la pièce dans la fenêtre de simulation."),
+              QStringLiteral("Après 2\u00a0147\u00a0483\u00a0647 lancers : fréquence de la face 6 : 0,1667")})
+            QVERIFY2(metrics.horizontalAdvance(longest) <= sentence->contentsRect().width(),
+                     qPrintable(longest));
     }
 
     // The charts paint the same picture onto an image at any scale and into an SVG file.

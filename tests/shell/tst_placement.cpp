@@ -122,6 +122,90 @@ private Q_SLOTS:
                 QVERIFY(covered(got, others) <= covered(plain, others));
         }
     }
+
+    // A window that must never hide its anchor (the frequencies beside the simulation): on a
+    // screen without room beside the anchor, the anchor moves aside as little as it takes.
+    void besideMovingAnchor_data() {
+        QTest::addColumn<PixelRect>("screen");
+        QTest::addColumn<PixelRect>("anchor");
+        QTest::addColumn<PixelRect>("movedAnchor");
+        QTest::addColumn<PixelRect>("expected");
+        // An anchor of 554 × 357 and a window of 602 × 564, 8 pixels apart: 1164 across side by side.
+        const PixelRect laptop{0, 0, 1366, 768};
+        QTest::newRow("room beside: the anchor stays")
+            << laptop << PixelRect{0, 0, 554, 357} << PixelRect{0, 0, 554, 357}
+            << PixelRect{562, 0, 602, 564};
+        QTest::newRow("no room: moved left, the nearer way")
+            << laptop << PixelRect{400, 100, 554, 357} << PixelRect{202, 100, 554, 357}
+            << PixelRect{764, 100, 602, 564};
+        QTest::newRow("no room: moved right, the nearer way")
+            << laptop << PixelRect{500, 50, 554, 357} << PixelRect{610, 50, 554, 357}
+            << PixelRect{0, 50, 602, 564};
+        QTest::newRow("screen not at the origin")
+            << PixelRect{-1366, 40, 1366, 728} << PixelRect{-966, 100, 554, 357}
+            << PixelRect{-1164, 100, 554, 357} << PixelRect{-602, 100, 602, 564};
+        QTest::newRow("room one above the other only")
+            << PixelRect{0, 0, 800, 1280} << PixelRect{100, 500, 554, 357} << PixelRect{100, 572, 554, 357}
+            << PixelRect{198, 0, 602, 564};
+        // Too small for both either way: opposite corners, 132 × 153 in common, the anchor moved
+        // to the nearer corner; both title bars on the screen.
+        QTest::newRow("too small for both") << PixelRect{0, 0, 1024, 768} << PixelRect{300, 200, 554, 357}
+                                            << PixelRect{470, 0, 554, 357} << PixelRect{0, 204, 602, 564};
+    }
+    void besideMovingAnchor() {
+        QFETCH(PixelRect, screen);
+        QFETCH(PixelRect, anchor);
+        QFETCH(PixelRect, movedAnchor);
+        QFETCH(PixelRect, expected);
+        const placement::SideBySide got = placement::besideMovingAnchor(anchor, 602, 564, screen, 8, {});
+        QCOMPARE(got.anchor, movedAnchor);
+        QCOMPARE(got.window, expected);
+    }
+
+    // Anywhere on screens of any size: the anchor is never covered when both fit side by side or
+    // one above the other, it stays put when besideAvoiding() is clear of it, the two cover no
+    // more of each other than besideAvoiding() would, and a moved anchor stays on the screen.
+    void movingTheAnchorNeverCovers() {
+        std::uint32_t seed = 2026;
+        const auto next = [&](int below) {
+            seed = seed * 1664525U + 1013904223U;
+            return int((seed >> 8) % std::uint32_t(below));
+        };
+        for (int round = 0; round < 2000; ++round) {
+            const PixelRect screen{next(200) - 100, next(100), 700 + next(1300), 500 + next(800)};
+            const PixelRect anchor{screen.left - 200 + next(screen.width + 200),
+                                   screen.top - 50 + next(screen.height), 200 + next(500), 150 + next(350)};
+            std::vector<PixelRect> others;
+            for (int i = next(3); i > 0; --i)
+                others.push_back({next(1200), next(600), 100 + next(600), 100 + next(400)});
+            const int width = 200 + next(500);
+            const int height = 150 + next(350);
+            const placement::SideBySide got =
+                placement::besideMovingAnchor(anchor, width, height, screen, 8, others);
+            const PixelRect avoiding = placement::besideAvoiding(anchor, width, height, screen, 8, others);
+            const auto onScreen = [&](const PixelRect& r) {
+                return r.left >= screen.left && r.right() <= screen.right() && r.top >= screen.top &&
+                       r.bottom() <= screen.bottom();
+            };
+            QVERIFY(onScreen(got.window));
+            QCOMPARE(got.window.width, width);
+            QCOMPARE(got.anchor.width, anchor.width);
+            const auto common = [](const PixelRect& a, const PixelRect& b) {
+                const std::int64_t x = std::min(a.right(), b.right()) - std::max(a.left, b.left);
+                const std::int64_t y = std::min(a.bottom(), b.bottom()) - std::max(a.top, b.top);
+                return x > 0 && y > 0 ? x * y : 0;
+            };
+            if (common(avoiding, anchor) == 0) {
+                QCOMPARE(got.anchor, anchor);
+                QCOMPARE(got.window, avoiding);
+                continue;
+            }
+            QVERIFY(onScreen(got.anchor) || got.anchor == anchor);
+            QVERIFY(common(got.window, got.anchor) <= common(avoiding, anchor));
+            if (anchor.width + 8 + width <= screen.width || anchor.height + 8 + height <= screen.height)
+                QCOMPARE(common(got.window, got.anchor), 0);
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(TestPlacement)

@@ -5,6 +5,7 @@
 #include "shell/toolkit/accessibility.h"
 #include "shell/toolkit/controls.h"
 #include "shell/toolkit/decorations.h"
+#include "shell/toolkit/description.h"
 #include "shell/toolkit/drawing_surface.h"
 #include "shell/toolkit/list_box.h"
 #include "shell/toolkit/mouse_twips.h"
@@ -16,14 +17,72 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTextBlock>
 
 using namespace ui;
+
+namespace {
+// A window with one check box, counting the changes its handler sees.
+struct CheckProbe : HandlerTarget {
+    int changes = 0;
+    void changed() { ++changes; }
+};
+const Ref<CheckBox> kCheck{"Check1"};
+const ControlRow kCheckRows[] = {{.control = kCheck,
+                                  .caption = "Échelle &logarithmique",
+                                  .rect = {120, 120, 2700, 300},
+                                  .handler = call(&CheckProbe::changed)}};
+const WindowDescription kCheckWindow{.name = "checkProbe",
+                                     .title = "Case",
+                                     .border = FormWindow::Border::FixedSingle,
+                                     .width = 3000,
+                                     .height = 600,
+                                     .controls = kCheckRows};
+} // namespace
 
 class TestToolkit : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { setUpTestApplication(); }
+
+    // A check box built from its row: named, placed in twips, ticked by Space and by its access
+    // key, its handler run at each change (also by code), said by its caption and its state, and
+    // grown with its window's zoom, its square too.
+    void checkBoxFromItsRow() {
+        CheckProbe probe;
+        std::unique_ptr<FormWindow> window(build(probe, kCheckWindow));
+        auto* box = window->findChild<CheckBox*>(QStringLiteral("Check1"));
+        QVERIFY(box);
+        QCOMPARE(box->property("Width").toInt(), 2700);
+        QCOMPARE(box->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(box->isChecked());
+        QCOMPARE(probe.changes, 1);
+        QTest::keyClick(window.get(), Qt::Key_L, Qt::AltModifier);
+        QTRY_VERIFY(!box->isChecked()); // after the short press animation
+        box->setChecked(true);
+        QCOMPARE(probe.changes, 3);
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(said->role(), QAccessible::CheckBox);
+        QCOMPARE(said->text(QAccessible::Name), QStringLiteral("Échelle logarithmique"));
+        QVERIFY(said->state().checkable && said->state().checked);
+
+        const auto square = [box] {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).size();
+        };
+        const QSize normal = square();
+        window->setZoom(200);
+        QCOMPARE(box->width(), 360);
+        QCOMPARE(square(), normal * 2);
+        QVERIFY(box->sizeHint().width() <= box->width());
+    }
 
     void labelsKeepRunsOfBlanksAndMarkup() {
         QWidget host;

@@ -11,18 +11,20 @@
 
 namespace probability {
 
-FrequencyTrace::FrequencyTrace(int columns) {
-    reset(columns);
+FrequencyTrace::FrequencyTrace(int finest)
+    : m_finest(std::max(finest, 1)) {
+    // Room for the columns of 2^31 throws (about finest × (2 + ln(2^31 / finest))) from the
+    // start: growing the list during a series would copy it, into memory met for the first
+    // time, again and again. Unused room costs address space only.
+    m_columns.reserve(std::size_t(m_finest * (2.5 + std::log(2147483648.0 / m_finest))));
 }
 
-void FrequencyTrace::reset(int columns) {
-    m_wanted = std::max(columns, 1);
+void FrequencyTrace::clear() {
     m_throws = 0;
     m_successes = 0;
-    m_perColumn = 1;
+    m_columnLength = 1;
     m_inColumn = 0;
     m_columns.clear();
-    m_columns.reserve(std::size_t(2 * m_wanted));
 }
 
 void FrequencyTrace::add(bool success) {
@@ -32,8 +34,7 @@ void FrequencyTrace::add(bool success) {
 
 void FrequencyTrace::openColumn(bool success) {
     settle();
-    if (std::ssize(m_columns) == 2 * m_wanted)
-        mergePairs();
+    m_columnLength = columnLength(m_throws);
     ++m_throws;
     m_successes += success ? 1 : 0;
     const double f = double(m_successes) / double(m_throws);
@@ -54,43 +55,40 @@ std::uint64_t bytesEqual(std::uint64_t word, std::uint8_t code) {
 void FrequencyTrace::add(std::span<const std::uint8_t> codes, std::uint8_t success) {
     std::size_t i = 0;
     while (i < codes.size()) {
-        if (m_columns.empty() || m_inColumn == m_perColumn) {
+        if (m_columns.empty() || m_inColumn == m_columnLength) {
             openColumn(codes[i++] == success);
             continue;
         }
         // The rest of the last column. The frequency falls with each failure and rises with each
         // success: inside a column it is lowest just before a success or at the column's end, and
-        // highest just after a success or at its start. Only the successes need a division (a
-        // series adds millions of throws).
-        const std::size_t end =
-            i + std::size_t(std::min<std::int64_t>(std::int64_t(codes.size() - i), m_perColumn - m_inColumn));
+        // highest just after a success or at its start.
+        const std::size_t end = i + std::size_t(std::min<std::int64_t>(std::int64_t(codes.size() - i),
+                                                                       m_columnLength - m_inColumn));
         const std::int64_t before = m_throws - std::int64_t(i); // throws before codes[0]
         Column& c = m_columns.back();
         double low = c.low;
         double high = c.high;
         std::int64_t successes = m_successes;
+        // Whole words of eight throws, in a column of sixteen throws or more (after 16 × finest
+        // throws): the successes counted eight at a time and the frequency taken at the word's
+        // end, from which it strays by less than 8/n inside the word, far less than a pixel. A
+        // series adds millions of throws.
+        std::size_t j = i;
+        for (; j + 8 <= end; j += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, codes.data() + j, sizeof word);
+            successes += std::popcount(bytesEqual(word, success));
+            const double f = double(successes) / double(before + std::int64_t(j) + 8);
+            low = std::min(low, f);
+            high = std::max(high, f);
+        }
+        // The throws left, one by one: only the successes need a division.
         const auto count = [&](std::size_t at) {
             const std::int64_t throws = before + std::int64_t(at) + 1;
             ++successes;
             low = std::min(low, double(successes - 1) / double(throws - 1));
             high = std::max(high, double(successes) / double(throws));
         };
-        std::size_t j = i;
-        for (; j + 8 <= end; j += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, codes.data() + j, sizeof word);
-            // In the order of the throws: the first byte is the lowest on a little-endian machine.
-            for (std::uint64_t found = bytesEqual(word, success); found != 0;) {
-                if constexpr (std::endian::native == std::endian::little) {
-                    count(j + std::size_t(std::countr_zero(found) / 8));
-                    found &= found - 1;
-                } else {
-                    const int skipped = std::countl_zero(found);
-                    count(j + std::size_t(skipped / 8));
-                    found &= ~(std::uint64_t{1} << (63 - skipped));
-                }
-            }
-        }
         for (; j < end; ++j)
             if (codes[j] == success)
                 count(j);
@@ -112,21 +110,6 @@ void FrequencyTrace::settle() const {
     c.high = std::max(c.high, f);
     c.last = f;
     c.throws = m_throws;
-}
-
-void FrequencyTrace::mergePairs() {
-    // Every column is full here, and there is an even number of them.
-    const std::size_t half = m_columns.size() / 2;
-    for (std::size_t i = 0; i < half; ++i) {
-        const Column& a = m_columns[2 * i];
-        const Column& b = m_columns[2 * i + 1];
-        m_columns[i] = {.low = std::min(a.low, b.low),
-                        .high = std::max(a.high, b.high),
-                        .last = b.last,
-                        .throws = b.throws};
-    }
-    m_columns.resize(half);
-    m_perColumn *= 2;
 }
 
 std::optional<double> FrequencyTrace::frequency() const {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,10 +21,15 @@ struct Chance {
     double value() const { return double(numerator) / double(denominator); }
 };
 
-// The frequency of the success after each throw of a history, kept in at most twice `columns`
-// columns however long the history grows: a column holds a run of consecutive throws (the same
-// number in each, a power of two) with the lowest and highest frequency reached in it and the one
-// at its end. When the columns are full, neighbours merge two by two.
+// The frequency of the success after each throw of a history, kept in columns spaced evenly in
+// log n however long the history grows: each of the first throws has a column of its own, then a
+// column holds as many throws as a `finest`-th of those before it (from eight on, by whole
+// eights), so that a column ends about 1 + 1/finest times further than it starts. A column keeps
+// the lowest and highest frequency reached in it (to within 8/n once the columns hold sixteen
+// throws or more, far below a pixel) and the one at its end. A chart of n on a linear scale
+// finds in it a column or more a pixel across near its end, where the columns are widest, and
+// one on a logarithmic scale as many in each decade; with a finest of 1 024 the trace of 2^31
+// throws takes about 17 000 columns (a little over 1 024 × (2 + ln(n / 1 024))).
 class FrequencyTrace {
 public:
     struct Column {
@@ -32,12 +38,12 @@ public:
         double last = 0;
         std::int64_t throws = 0; // throws counted from the start to the column's end
     };
+    static constexpr int kFinest = 1024;
 
-    explicit FrequencyTrace(int columns = 256);
+    explicit FrequencyTrace(int finest = kFinest);
 
-    // Starts again with no throw, with room for the given number of columns.
-    void reset(int columns);
-    void clear() { reset(m_wanted); }
+    // Starts again with no throw.
+    void clear();
     void add(bool success);
     // One throw per code, in order; a success where the code is `success`. The same columns as
     // adding them one by one, at a fraction of the cost: only the successes need work.
@@ -51,21 +57,25 @@ public:
         settle();
         return m_columns;
     }
-    std::int64_t throwsPerColumn() const { return m_perColumn; }
-    int wantedColumns() const { return m_wanted; }
+    // How many throws the column that starts after `before` throws holds: a finest-th of them,
+    // from eight on a multiple of eight, so that the columns start on whole words of eight
+    // throws, which the trace reads a word at a time.
+    std::int64_t columnLength(std::int64_t before) const {
+        const std::int64_t length = before / m_finest;
+        return length < 8 ? std::max<std::int64_t>(1, length) : length / 8 * 8;
+    }
 
 private:
-    // Starts a new column with one throw, merging the columns two by two first if they are full.
+    // Starts a new column with one throw.
     void openColumn(bool success);
-    void mergePairs();
     // Brings the last column up to the last throw (its end, lowest and highest frequencies).
     void settle() const;
 
-    int m_wanted;
+    int m_finest;
     std::int64_t m_throws = 0;
     std::int64_t m_successes = 0;
-    std::int64_t m_perColumn = 1;
-    std::int64_t m_inColumn = 0; // throws in the last column
+    std::int64_t m_columnLength = 1; // throws the last column holds when full
+    std::int64_t m_inColumn = 0;     // throws in the last column
     // The last column is brought up to date when read (settle), not at every throw.
     mutable std::vector<Column> m_columns;
 };

@@ -35,6 +35,18 @@ std::int64_t overlap(const PixelRect& a, const PixelRect& b) {
     const std::int64_t down = std::min(a.bottom(), b.bottom()) - std::max(a.top, b.top);
     return across > 0 && down > 0 ? across * down : 0;
 }
+
+std::int64_t squaredDistance(const PixelRect& a, const PixelRect& b) {
+    const std::int64_t dx = a.left - b.left;
+    const std::int64_t dy = a.top - b.top;
+    return dx * dx + dy * dy;
+}
+
+// A start at `at` moved, as little as it can be, so that `size` fits in the room from `start`;
+// something larger than the room starts with it.
+int within(int at, int size, int start, int room) {
+    return std::max(start, std::min(at, start + room - size));
+}
 } // namespace
 
 PixelRect besideAvoiding(const PixelRect& anchor, int width, int height, const PixelRect& screen, int gap,
@@ -60,9 +72,7 @@ PixelRect besideAvoiding(const PixelRect& anchor, int width, int height, const P
             std::int64_t covered = 0;
             for (const PixelRect& b : others)
                 covered += overlap(at, b);
-            const std::int64_t dx = at.left - preferred.left;
-            const std::int64_t dy = at.top - preferred.top;
-            const auto score = std::tuple(overlap(at, anchor), covered, dx * dx + dy * dy);
+            const auto score = std::tuple(overlap(at, anchor), covered, squaredDistance(at, preferred));
             if (score < bestScore) {
                 bestScore = score;
                 best = at;
@@ -72,11 +82,60 @@ PixelRect besideAvoiding(const PixelRect& anchor, int width, int height, const P
 }
 
 PixelRect ontoScreen(const PixelRect& window, const PixelRect& screen) {
-    const auto within = [](int at, int size, int start, int room) {
-        return std::max(start, std::min(at, start + room - size));
-    };
     return {within(window.left, window.width, screen.left, screen.width),
             within(window.top, window.height, screen.top, screen.height), window.width, window.height};
+}
+
+SideBySide besideMovingAnchor(const PixelRect& anchor, int width, int height, const PixelRect& screen,
+                              int gap, std::span<const PixelRect> others) {
+    const PixelRect avoiding = besideAvoiding(anchor, width, height, screen, gap, others);
+    if (overlap(avoiding, anchor) == 0)
+        return {anchor, avoiding};
+    // Where the anchor can go: where it is, the nearest places that leave room for the window on
+    // each of its four sides, and the screen's edges. The least overlap lies at one of them.
+    const PixelRect here = ontoScreen(anchor, screen);
+    const auto towards = [](int at, int lowest, int highest) {
+        return std::max(lowest, std::min(at, highest));
+    };
+    const int lefts[] = {here.left,
+                         towards(here.left, screen.left, screen.right() - anchor.width - gap - width),
+                         towards(here.left, screen.left + width + gap, screen.right() - anchor.width),
+                         screen.left, screen.right() - anchor.width};
+    const int tops[] = {here.top,
+                        towards(here.top, screen.top, screen.bottom() - anchor.height - gap - height),
+                        towards(here.top, screen.top + height + gap, screen.bottom() - anchor.height),
+                        screen.top, screen.bottom() - anchor.height};
+    const auto coveredOthers = [&](const PixelRect& at) {
+        std::int64_t covered = 0;
+        for (const PixelRect& b : others)
+            covered += overlap(at, b);
+        return covered;
+    };
+    // Moving the anchor must cover less than leaving it where it is.
+    SideBySide best{anchor, avoiding};
+    auto bestScore =
+        std::tuple(overlap(avoiding, anchor), std::int64_t{0}, coveredOthers(avoiding), std::int64_t{0});
+    for (const int anchorLeft : lefts)
+        for (const int anchorTop : tops) {
+            const PixelRect moved = ontoScreen({anchorLeft, anchorTop, anchor.width, anchor.height}, screen);
+            const PixelRect preferred = beside(moved, width, height, screen, gap);
+            // The window against one of the moved anchor's sides, or against the screen's edges.
+            const int windowLefts[] = {preferred.left, moved.right() + gap, moved.left - gap - width,
+                                       screen.left, screen.right() - width};
+            const int windowTops[] = {preferred.top, moved.bottom() + gap, moved.top - gap - height,
+                                      screen.top, screen.bottom() - height};
+            for (const int left : windowLefts)
+                for (const int top : windowTops) {
+                    const PixelRect at = ontoScreen({left, top, width, height}, screen);
+                    const auto score = std::tuple(overlap(at, moved), squaredDistance(moved, anchor),
+                                                  coveredOthers(at), squaredDistance(at, preferred));
+                    if (score < bestScore) {
+                        bestScore = score;
+                        best = {moved, at};
+                    }
+                }
+        }
+    return best;
 }
 
 } // namespace placement

@@ -24,6 +24,20 @@ PixelRect beside(const PixelRect& anchor, int width, int height, const PixelRect
 PixelRect besideAvoiding(const PixelRect& anchor, int width, int height, const PixelRect& screen, int gap,
                          std::span<const PixelRect> others);
 
+// Two windows side by side: the anchor, moved aside when it had to be, and the window placed beside it.
+struct SideBySide {
+    PixelRect anchor;
+    PixelRect window;
+};
+
+// The place of a window that must never cover its anchor: besideAvoiding()'s place when that is
+// clear of the anchor, the anchor left where it is. Otherwise the anchor is moved aside, as little
+// as it takes, so that both fit side by side (or one above the other) on the screen; on a screen
+// too small for both, the two cover as little of each other as the screen allows, each with its
+// top-left corner, where its title bar is, on the screen.
+SideBySide besideMovingAnchor(const PixelRect& anchor, int width, int height, const PixelRect& screen,
+                              int gap, std::span<const PixelRect> others);
+
 // The window moved, as little as it can be, so that it lies on the screen; one larger than the
 // screen keeps its top-left corner on it, where its title bar is.
 PixelRect ontoScreen(const PixelRect& window, const PixelRect& screen);

@@ -227,6 +227,12 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* e) {
     return QComboBox::eventFilter(watched, e);
 }
 
+CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption, const TwipsRect& r,
+                   const FontSpec& font) {
+    setupControl(this, parent, name, r, font);
+    setText(caption);
+}
+
 Image::Image(QWidget* parent, const QString& name, const TwipsRect& r, const QString& resource)
     : m_resource(resource) {
     setupControl(this, parent, name, r);

@@ -5,6 +5,7 @@
 #include "shell/toolkit/style.h"
 #include "shell/toolkit/twips.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +112,16 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+};
+
+// A check box with its caption at its right. Space ticks and unticks it from the keyboard, and
+// screen readers say its caption and whether it is ticked; its handler runs at each change,
+// made by the pupil or by code.
+class CheckBox : public QCheckBox {
+public:
+    CheckBox(QWidget* parent, const QString& name, const QString& caption, const TwipsRect& r,
+             const FontSpec& font = {});
+    QString caption() const { return text(); }
 };
 
 // A picture from the program's resources, stretched to its box.

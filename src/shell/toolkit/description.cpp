@@ -142,6 +142,11 @@ private:
             connect(button, &QPushButton::clicked, row);
             return button;
         }
+        case Kind::CheckBox: {
+            auto* box = new CheckBox(parentOf(row), name, row.caption, row.rect, row.font);
+            connect(box, &QCheckBox::toggled, row);
+            return box;
+        }
         case Kind::Frame: {
             auto* frame = new Frame(parentOf(row), name, row.caption, row.rect, row.font);
             if (row.backColor.isValid())
@@ -232,7 +237,8 @@ private:
         return m;
     }
 
-    // Labels, buttons and frames are read by their caption as it stands; the others get a name here.
+    // Labels, buttons, check boxes and frames are read by their caption as it stands; the others
+    // get a name here.
     void nameForScreenReaders(QWidget* w, const ControlRow& row) {
         QString name = row.accessibleName;
         switch (row.control.kind) {

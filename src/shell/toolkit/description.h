@@ -33,6 +33,7 @@ protected:
 
 class Button;
 class ChartView;
+class CheckBox;
 class ComboBox;
 class DrawingSurface;
 class Frame;
@@ -52,6 +53,7 @@ enum class Kind {
     MultiLineTextBox,
     ComboBox,
     Button,
+    CheckBox,
     Frame,
     ListBox,
     Image,
@@ -83,6 +85,9 @@ template <> constexpr Kind kindOf<ComboBox>() {
 }
 template <> constexpr Kind kindOf<Button>() {
     return Kind::Button;
+}
+template <> constexpr Kind kindOf<CheckBox>() {
+    return Kind::CheckBox;
 }
 template <> constexpr Kind kindOf<Frame>() {
     return Kind::Frame;
@@ -177,7 +182,7 @@ inline Control image(const char* name) {
 }
 
 // A handler of the window that owns the control: a click, a change of text, a line picked in a
-// list or a tick.
+// list, a box ticked or unticked, or a tick of a timer.
 using Handler = std::function<void(HandlerTarget&)>;
 // A mouse handler: buttons (1 left, 2 right, 4 middle), shift keys (1 Shift, 2 Ctrl, 4 Alt) and
 // the pointer position in twips relative to the control.
@@ -236,7 +241,7 @@ struct ControlRow {
     // The frame or tab page a control stands in, the tabbed control a page belongs to, or the menu an
     // entry belongs to; empty: the window itself.
     QString parent = {};
-    // Caption of a label, button, frame or menu; first text of a text box.
+    // Caption of a label, button, check box, frame or menu; first text of a text box.
     QString caption = {};
     TwipsRect rect = {};
     LineEnds ends = {}; // lines only

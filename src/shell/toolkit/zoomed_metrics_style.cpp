@@ -14,6 +14,10 @@ int ZoomedMetricsStyle::pixelMetric(PixelMetric metric, const QStyleOption* opti
     switch (metric) {
     case PM_ScrollBarExtent:
     case PM_ScrollBarSliderMin:
+    // A check box's square and the space before its caption grow with its text.
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_CheckBoxLabelSpacing:
         return twips::toPx(base * twips::perPixel, twips::zoomPercentOf(widget));
     default:
         return base;

@@ -6,8 +6,9 @@
 
 namespace ui {
 
-// A style whose scroll bars grow with the zoom of the window they stand in, as its texts do: a
-// list at 300 % keeps a bar a pupil can see and grab.
+// A style whose scroll bars and check boxes grow with the zoom of the window they stand in, as
+// its texts do: a list at 300 % keeps a bar a pupil can see and grab, a check box a square
+// the size of its caption.
 class ZoomedMetricsStyle : public QProxyStyle {
 public:
     explicit ZoomedMetricsStyle(QStyle* base)

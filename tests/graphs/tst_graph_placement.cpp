@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Niveau Seconde developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "on_screen.h"
 #include "test_program.h"
 
 #include "equations/degree1_window.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QTemporaryFile>
 
 using namespace ui;
 
@@ -66,16 +66,8 @@ private Q_SLOTS:
 };
 
 int main(int argc, char* argv[]) {
-    // The offscreen platform's screen is 800 × 800 unless a configuration file says otherwise.
-    QTemporaryFile screens;
-    screens.open();
-    screens.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                      "logicalDpiX": 96, "logicalDpiY": 96}]})");
-    screens.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
-    QApplication app(argc, argv);
-    TestGraphPlacement test;
-    return QTest::qExec(&test, argc, argv);
+    // A full-HD screen.
+    return execOnScreen<TestGraphPlacement>(argc, argv, 1920, 1080);
 }
 
 #include "tst_graph_placement.moc"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Niveau Seconde developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "on_screen.h"
 #include "test_program.h"
 
 #include "probability/frequencies_window.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QTemporaryFile>
 
 // The frequencies window opened from the simulation on a small laptop's screen, where there is
 // no room beside the simulation: it never covers the simulation, which moves aside for it.
@@ -79,16 +79,7 @@ private Q_SLOTS:
 int main(int argc, char* argv[]) {
     // A small laptop's screen, with window frames: no room beside the simulation for the
     // frequencies window unless the simulation stands at an edge.
-    QTemporaryFile config;
-    if (!config.open())
-        return 1;
-    config.write(R"({"windowFrameMargins": true, "screens": [{"name": "portable", "x": 0, "y": 0,
-        "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    config.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-    QApplication app(argc, argv);
-    TestFrequenciesPlacement test;
-    return QTest::qExec(&test, argc, argv);
+    return execOnScreen<TestFrequenciesPlacement>(argc, argv, 1366, 768);
 }
 
 #include "tst_frequencies_placement.moc"

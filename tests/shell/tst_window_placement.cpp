@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Niveau Seconde developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "on_screen.h"
 #include "test_program.h"
 
 #include "functions/introduction_window.h"
@@ -8,7 +9,6 @@
 #include "shell/toolkit/button.h"
 
 #include <QApplication>
-#include <QTemporaryFile>
 #include <QTimer>
 
 #include <vector>
@@ -87,16 +87,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[]) {
     // A full-HD screen (a classroom projector or screen) with window frames.
-    QTemporaryFile config;
-    if (!config.open())
-        return 1;
-    config.write(R"({"windowFrameMargins": true, "screens": [{"name": "classe", "x": 0, "y": 0,
-        "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    config.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-    QApplication app(argc, argv);
-    TestWindowPlacement test;
-    return QTest::qExec(&test, argc, argv);
+    return execOnScreen<TestWindowPlacement>(argc, argv, 1920, 1080);
 }
 
 #include "tst_window_placement.moc"

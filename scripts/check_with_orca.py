@@ -311,6 +311,10 @@ def dice(s, t):
     moved = [x for x in spoken()[mark:] if re.search(r"combo box|text\.$", x)]
     if moved:
         t.fail(f"le clavier quitte « Simuler » : {moved}")
+    # The logarithmic scale, ticked from the keyboard, says its new state.
+    s.focus(f, "check box", "Échelle logarithmique")
+    key("space")
+    t.expect(r"(?<!not )checked")
 
 
 def glossary(s, t):
@@ -344,7 +348,7 @@ TASKS = [
     ("courbe : deux points lus", graph),
     ("crible : multiples de 2 et correction", sieve),
     ("fonctions de référence : une association", reference_functions),
-    ("dé : une série et un échantillonnage", dice),
+    ("dé : une série, un échantillonnage, l'échelle logarithmique", dice),
     ("lexique : un terme", glossary),
     ("programme Python lu ligne à ligne", python_listing),
 ]

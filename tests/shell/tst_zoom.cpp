@@ -10,10 +10,12 @@
 #include "shell/toolkit/mouse_twips.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <cmath>
 #include <map>
@@ -267,6 +269,40 @@ private Q_SLOTS:
         const int normal = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
         tp->setZoom(300);
         QCOMPARE(list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list), 3 * normal);
+    }
+
+    // A combo box's drop-down part and its arrow grow with the zoom: the arrow, drawn dark on a
+    // light button, spans three times the columns at 300 %.
+    void comboArrowsGrow() {
+        TestProgram tp;
+        Form* draws = tp->form("d_Proba_alea");
+        draws->show();
+        auto* combo = control<QComboBox>(*draws, "Combo1");
+        const auto arrow = [&] {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            option.subControls = QStyle::SC_All;
+            const QRect part =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+            const QImage picture = combo->grab().toImage();
+            int columns = 0;
+            for (int x = part.left(); x <= part.right(); ++x) {
+                bool dark = false;
+                for (int y = part.top(); y <= part.bottom() && !dark; ++y)
+                    dark = picture.rect().contains(x, y) && qGray(picture.pixel(x, y)) < 128;
+                columns += dark;
+            }
+            return std::pair{part.width(), columns};
+        };
+        const auto [normalPart, normalArrow] = arrow();
+        QVERIFY2(normalArrow > 0, qPrintable(QString::number(normalPart)));
+        tp->setZoom(300);
+        const auto [zoomedPart, zoomedArrow] = arrow();
+        QVERIFY2(zoomedPart >= 3 * normalPart - 3,
+                 qPrintable(QStringLiteral("%1 %2").arg(zoomedPart).arg(normalPart)));
+        QVERIFY2(zoomedArrow >= 3 * normalArrow - 3,
+                 qPrintable(QStringLiteral("%1 %2").arg(zoomedArrow).arg(normalArrow)));
     }
 
     void theCommandLineZoomOpensTheWindows() {

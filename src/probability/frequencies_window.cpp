@@ -137,7 +137,7 @@ void FrequenciesWindow::load() {
     connect(&faces, &QComboBox::currentIndexChanged, &success, nameLabel);
     connect(&faces, &QComboBox::currentIndexChanged, this, [this](int index) { chooseFace(index); });
     // The scale follows the box, which a window built afresh shows unticked.
-    m_lawPicture.scale = get(logScaleBox).isChecked() ? AxisScale::Logarithmic : AxisScale::Linear;
+    followScaleBox();
     get(lawChart).setPicture(&m_lawPicture);
     get(samplesChart).setPicture(&m_samplesPicture);
     // Tab stops on the charts, so that screen readers say what they show (their descriptions).
@@ -258,8 +258,12 @@ void FrequenciesWindow::chooseFace(int index) {
 }
 
 void FrequenciesWindow::chooseScale() {
-    m_lawPicture.scale = get(logScaleBox).isChecked() ? AxisScale::Logarithmic : AxisScale::Linear;
+    followScaleBox();
     showLaw();
+}
+
+void FrequenciesWindow::followScaleBox() {
+    m_lawPicture.scale = get(logScaleBox).isChecked() ? AxisScale::Logarithmic : AxisScale::Linear;
 }
 
 void FrequenciesWindow::showLaw(bool paced) {

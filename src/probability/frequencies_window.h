@@ -62,6 +62,8 @@ protected:
     void afterCloseByPupil() override;
 
 private:
+    // The law's chart takes the scale the box shows.
+    void followScaleBox();
     void historyGrew(const probability::OutcomeHistory& history, bool seriesGoesOn) override;
     void historyCleared(const probability::OutcomeHistory& history) override;
 

@@ -75,8 +75,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links come from dpkg-shlibdeps; what it loads at run time is named here:
 # without Qt's platform plugins no window can open, the French translations make Qt's own dialogs
 # French, the Wayland plugin lets it run natively in a Wayland session.
+# The prime search loads primesieve's library when it first runs: its package, named after the
+# library's major version, which the header gives.
+find_file(NS_PRIMESIEVE_HEADER primesieve.h REQUIRED)
+file(STRINGS ${NS_PRIMESIEVE_HEADER} ns_primesieve_major REGEX "^#define PRIMESIEVE_VERSION_MAJOR ")
+string(REGEX REPLACE ".* ([0-9]+)$" "\\1" ns_primesieve_major "${ns_primesieve_major}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libprimesieve${ns_primesieve_major}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 
 # The changelog (Debian's format, its entries signed by the package's maker) and the manual page,

@@ -74,7 +74,7 @@ private:
 // first of them is made: the splash shows sooner and the program takes less memory until then.
 std::unique_ptr<Form> makeWindowWhenReady(std::string_view name, Program& program) {
     static bool ready = false;
-    if (name != Splash::description.name && !std::exchange(ready, true))
+    if (name != Splash::windowName && !std::exchange(ready, true))
         installOtherFonts();
     return makeWindow(name, program);
 }

@@ -40,7 +40,7 @@ struct Entry {
 };
 
 template <class F> Entry entry() {
-    return {F::description.name, [](Program& p) -> std::unique_ptr<Form> { return std::make_unique<F>(p); }};
+    return {F::windowName, [](Program& p) -> std::unique_ptr<Form> { return std::make_unique<F>(p); }};
 }
 
 // Every window of the program, one line each, in the order of the main menu. Made at first use,

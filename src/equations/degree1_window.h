@@ -9,7 +9,8 @@
 // variation and has it drawn in the graph window.
 class Degree1Window : public Form, public PlotSource {
 public:
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "c_Eq_d1";
+    static const ui::WindowDescription& description();
     static inline const ui::Ref<TextBox> aBox{"Text1"};
     static inline const ui::Ref<TextBox> bBox{"Text2"};
     static inline const ui::Ref<Button> computeButton{"Command2"};
@@ -28,7 +29,7 @@ public:
     static inline const ui::Array<Label> rangeLabels{"Label8"};
 
     explicit Degree1Window(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
 
     void solve();
     void computeValue();

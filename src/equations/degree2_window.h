@@ -10,7 +10,8 @@
 // factorisation), computes f(x0), shows the table of variation and hands the curve to the plotter.
 class Degree2Window : public Form, public PlotSource {
 public:
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "c_Eq_d2";
+    static const ui::WindowDescription& description();
     static inline const ui::Ref<TextBox> aBox{"Text1"};
     static inline const ui::Ref<TextBox> bBox{"Text2"};
     static inline const ui::Ref<TextBox> cBox{"Text3"};
@@ -38,7 +39,7 @@ public:
     static inline const ui::Array<TextBox> rangeBoxes{"Text_range"};
 
     explicit Degree2Window(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
 
     void computeDiscriminant();
     void computeSolutions();

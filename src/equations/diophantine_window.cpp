@@ -61,65 +61,71 @@ ControlRow coefficientBox(const Ref<TextBox>& box, int left, const char* spoken)
             .handler = call(&W::restart)};
 }
 
-const ControlRow kControls[] = {
-    // The equation: [a] x + [b] y = [c]; the box of b stands over the blanks of Label1.
-    coefficientBox(W::aBox, 840, "a"),
-    {.control = W::equationLabel,
-     .caption = "x +              y = ",
-     .rect = {1740, 390, 2760, 375},
-     .font = kEquationFont},
-    coefficientBox(W::bBox, 2250, "b"),
-    coefficientBox(W::cBox, 3780, "c"),
-    {.control = W::simplifyButton,
-     .caption = "Simplifier(éventuellement)",
-     .rect = {1800, 1020, 2010, 495},
-     .handler = call(&W::simplify)},
-    {.control = W::detailButton,
-     .caption = "Détail",
-     .rect = {4320, 1020, 1035, 495},
-     .accessibleName = "Détail du calcul",
-     .handler = call(&W::showDetails)},
+std::span<const ControlRow> controls() {
+    static const ControlRow rows[] = {
+        // The equation: [a] x + [b] y = [c]; the box of b stands over the blanks of Label1.
+        coefficientBox(W::aBox, 840, "a"),
+        {.control = W::equationLabel,
+         .caption = "x +              y = ",
+         .rect = {1740, 390, 2760, 375},
+         .font = kEquationFont},
+        coefficientBox(W::bBox, 2250, "b"),
+        coefficientBox(W::cBox, 3780, "c"),
+        {.control = W::simplifyButton,
+         .caption = "Simplifier(éventuellement)",
+         .rect = {1800, 1020, 2010, 495},
+         .handler = call(&W::simplify)},
+        {.control = W::detailButton,
+         .caption = "Détail",
+         .rect = {4320, 1020, 1035, 495},
+         .accessibleName = "Détail du calcul",
+         .handler = call(&W::showDetails)},
 
-    // The particular solution, its two lines to the right of the button.
-    {.control = W::particularButton,
-     .caption = "Solutions particulieres",
-     .rect = {240, 1860, 2010, 495},
-     .visible = false,
-     .handler = call(&W::findParticularSolution)},
-    prefix(W::linePrefixes[0], 1740, "x ="),
-    value(W::x0Label, kValueLeft, 1740, 1500, "Solution particulière : x = %1"),
-    prefix(W::linePrefixes[1], 2160, "y ="),
-    value(W::y0Label, kValueLeft, 2160, 1500, "y = %1"),
+        // The particular solution, its two lines to the right of the button.
+        {.control = W::particularButton,
+         .caption = "Solutions particulieres",
+         .rect = {240, 1860, 2010, 495},
+         .visible = false,
+         .handler = call(&W::findParticularSolution)},
+        prefix(W::linePrefixes[0], 1740, "x ="),
+        value(W::x0Label, kValueLeft, 1740, 1500, "Solution particulière : x = %1"),
+        prefix(W::linePrefixes[1], 2160, "y ="),
+        value(W::y0Label, kValueLeft, 2160, 1500, "y = %1"),
 
-    // The general solution: x = b *k + x0 and y = -a *k + y0.
-    {.control = W::generalButton,
-     .caption = "Solution générale",
-     .rect = {240, 3300, 2010, 495},
-     .visible = false,
-     .handler = call(&W::writeGeneralSolution)},
-    prefix(W::linePrefixes[3], 3180, "x ="),
-    coefficientOfK(W::generalBLabel, 3180),
-    multiplier(W::xMultiplierLabel, 3180),
-    value(W::generalX0Label, kEndLeft, 3180, 1050),
-    prefix(W::linePrefixes[2], 3600, "y ="),
-    coefficientOfK(W::minusALabel, 3600),
-    multiplier(W::yMultiplierLabel, 3600),
-    value(W::generalY0Label, kEndLeft, 3600, 1050),
-};
+        // The general solution: x = b *k + x0 and y = -a *k + y0.
+        {.control = W::generalButton,
+         .caption = "Solution générale",
+         .rect = {240, 3300, 2010, 495},
+         .visible = false,
+         .handler = call(&W::writeGeneralSolution)},
+        prefix(W::linePrefixes[3], 3180, "x ="),
+        coefficientOfK(W::generalBLabel, 3180),
+        multiplier(W::xMultiplierLabel, 3180),
+        value(W::generalX0Label, kEndLeft, 3180, 1050),
+        prefix(W::linePrefixes[2], 3600, "y ="),
+        coefficientOfK(W::minusALabel, 3600),
+        multiplier(W::yMultiplierLabel, 3600),
+        value(W::generalY0Label, kEndLeft, 3600, 1050),
+    };
+    return rows;
+}
 
 } // namespace
 
-const WindowDescription DiophantineWindow::description{
-    .name = "c_Eq_dioph",
-    .title = "Eq_dioph",
-    .border = FormWindow::Border::FixedSingle,
-    .width = 5610,
-    .height = 4635,
-    .accessibleName = "Équations diophantiennes",
-    .mainButton = W::simplifyButton,
-    .f1Presses = W::detailButton,
-    .controls = kControls,
-};
+const WindowDescription& DiophantineWindow::description() {
+    static const WindowDescription window{
+        .name = windowName,
+        .title = "Eq_dioph",
+        .border = FormWindow::Border::FixedSingle,
+        .width = 5610,
+        .height = 4635,
+        .accessibleName = "Équations diophantiennes",
+        .mainButton = W::simplifyButton,
+        .f1Presses = W::detailButton,
+        .controls = controls(),
+    };
+    return window;
+}
 
 void DiophantineWindow::arrange() {
     placeSentenceAroundBoxes(get(equationLabel), get(bBox), get(cBox));

@@ -9,7 +9,8 @@
 // of a and b, find one solution (x0, y0), then write every solution as x = b·k + x0, y = −a·k + y0.
 class DiophantineWindow : public Form {
 public:
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "c_Eq_dioph";
+    static const ui::WindowDescription& description();
     static inline const ui::Ref<TextBox> aBox{"Text1"};
     static inline const ui::Ref<Label> equationLabel{"Label1"}; // "x +   …   y = " around the box of b
     static inline const ui::Ref<TextBox> bBox{"Text2"};
@@ -30,7 +31,7 @@ public:
     static inline const ui::Ref<Label> generalY0Label{"Label10"};  // y0 in the general y line
 
     explicit DiophantineWindow(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
 
     void simplify();
     void findParticularSolution();

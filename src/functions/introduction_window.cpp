@@ -17,29 +17,32 @@ constexpr int kParagraphGap = 60;
 
 const FontSpec kParagraph{.points = 12};
 
-const ControlRow kControls[] = {
-    {.control = label("Label1"),
-     .caption = "INTRODUCTION:",
-     .rect = {120, 120, 3000, 375},
-     .font = {.points = 12, .bold = true}},
-    {.control = W::firstParagraph,
-     .caption = "Text1",
-     .rect = {kParagraphLeft, 600, 5535, 1335},
-     .font = kParagraph,
-     .readOnly = true,
-     .accessibleName = "Introduction, premier paragraphe"},
-    {.control = W::secondParagraph,
-     .caption = "Text1",
-     .rect = {5760, 600, 5535, 1335},
-     .font = kParagraph,
-     .readOnly = true,
-     .accessibleName = "Introduction, second paragraphe"},
-    {.control = W::okButton,
-     .caption = "OK",
-     .rect = {120, 2040, 1215, 495},
-     .font = {.points = 13.5, .bold = true},
-     .handler = call(&W::openExercise)},
-};
+std::span<const ControlRow> controls() {
+    static const ControlRow rows[] = {
+        {.control = label("Label1"),
+         .caption = "INTRODUCTION:",
+         .rect = {120, 120, 3000, 375},
+         .font = {.points = 12, .bold = true}},
+        {.control = W::firstParagraph,
+         .caption = "Text1",
+         .rect = {kParagraphLeft, 600, 5535, 1335},
+         .font = kParagraph,
+         .readOnly = true,
+         .accessibleName = "Introduction, premier paragraphe"},
+        {.control = W::secondParagraph,
+         .caption = "Text1",
+         .rect = {5760, 600, 5535, 1335},
+         .font = kParagraph,
+         .readOnly = true,
+         .accessibleName = "Introduction, second paragraphe"},
+        {.control = W::okButton,
+         .caption = "OK",
+         .rect = {120, 2040, 1215, 495},
+         .font = {.points = 13.5, .bold = true},
+         .handler = call(&W::openExercise)},
+    };
+    return rows;
+}
 
 // Moves and sizes a control in twips, keeping the other two values.
 void setLeftAndWidth(QWidget& w, int left, int width) {
@@ -51,16 +54,19 @@ void setLeftAndWidth(QWidget& w, int left, int width) {
 
 } // namespace
 
-const WindowDescription IntroductionWindow::description{
-    .name = "Form4",
-    .title = "Form4",
-    .border = FormWindow::Border::FixedSingle,
-    .width = kWidth,
-    .height = 2655,
-    .backColor = colours::skyBlue,
-    .accessibleName = "Les fonctions de référence : introduction",
-    .controls = kControls,
-};
+const WindowDescription& IntroductionWindow::description() {
+    static const WindowDescription window{
+        .name = windowName,
+        .title = "Form4",
+        .border = FormWindow::Border::FixedSingle,
+        .width = kWidth,
+        .height = 2655,
+        .backColor = colours::skyBlue,
+        .accessibleName = "Les fonctions de référence : introduction",
+        .controls = controls(),
+    };
+    return window;
+}
 
 // The two paragraphs stand side by side, each half the window wide.
 void IntroductionWindow::load() {
@@ -68,12 +74,11 @@ void IntroductionWindow::load() {
     MultiLineTextBox& first = get(firstParagraph);
     setLeftAndWidth(first, kParagraphLeft, width);
     setLeftAndWidth(get(secondParagraph), kParagraphLeft + width + kParagraphGap, width);
-    first.setText(
-        "Nous avons étudié les fonctions linéaires et affines. Mais il existe une infinité d'autres "
-        "fonctions. Certaines se retrouvent beaucoup plus souvent.");
+    first.setText("Nous avons étudié les fonctions linéaires et affines. Mais il existe une infinité "
+                  "d'autres fonctions. Certaines se retrouvent beaucoup plus souvent.");
     get(secondParagraph)
-        .setText("On les appelle fonctions de référence car elles permettent de gagner du temps "
-                 "lorsqu'on les reconnaît dans un problème.");
+        .setText("On les appelle fonctions de référence car elles permettent de gagner du temps lorsqu'on "
+                 "les reconnaît dans un problème.");
 }
 
 void IntroductionWindow::openExercise() {

@@ -8,13 +8,14 @@
 // exercise.
 class IntroductionWindow : public Form {
 public:
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "Form4";
+    static const ui::WindowDescription& description();
     static inline const ui::Ref<MultiLineTextBox> firstParagraph{"Text_intro"};
     static inline const ui::Ref<MultiLineTextBox> secondParagraph{"Text_intro2"};
     static inline const ui::Ref<Button> okButton{"Command1"};
 
     explicit IntroductionWindow(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
 
     // Hides the introduction and shows the exercise.
     void openExercise();

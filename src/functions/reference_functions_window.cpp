@@ -64,8 +64,8 @@ const FunctionControls kFunctions[kFunctionCount] = {
      .curveShape =
          "Courbe en forme de U, symétrique par rapport à l'axe des ordonnées, passant par l'origine",
      .variationName = "Tableau de variation de f(x) = x au carré",
-     .variation = "x de -4 à 0 : flèche descendante, f(x) décroît de 16 à 0 ; x de 0 à +4 : flèche "
-                  "montante, f(x) croît de 0 à 16",
+     .variation = "x de -4 à 0 : flèche descendante, f(x) décroît de 16 à 0 ; x de 0 à +4 : flèche montante, "
+                  "f(x) croît de 0 à 16",
      .labelSpoken = "f(x) = x au carré"},
     {.valueTable = {0, 1440, 6600, 735},
      .curve = {360, 4680, 1695, 1815},
@@ -96,8 +96,8 @@ const FunctionControls kFunctions[kFunctionCount] = {
      .valueName = "Tableau de valeurs de h(x)",
      .values =
          "x : -2,5 ; -1 ; 0 ; 0,25 ; 1 ; 4 ; 9 ; 16. h(x) : interdite ; interdite ; 0 ; 0,5 ; 1 ; 2 ; 3 ; 4",
-     .valueNote = "case barrée : valeurs interdites. Pourquoi? On ne peut pas calculer la racine carrée "
-                  "d’un nombre négatif",
+     .valueNote = "case barrée : valeurs interdites. Pourquoi? On ne peut pas calculer la racine carrée d’un "
+                  "nombre négatif",
      .curveName = "Courbe 3",
      .curveShape =
          "Courbe partant de l'origine, croissante, de plus en plus lentement, seulement pour x positif",
@@ -114,8 +114,7 @@ const FunctionControls kFunctions[kFunctionCount] = {
      .variationPicture = ":/functions/variation_inverse.svg",
      .valueName = "Tableau de valeurs de i(x)",
      .values = "x : -10 ; -5 ; -1 ; -0,5 ; -0,25 ; 0 ; 0,25 ; 0,5 ; 1 ; 5 ; 10. i(x) : -0,1 ; -0,2 ; -1 ; -2 "
-               "; -4 ; "
-               "interdite ; 4 ; 2 ; 1 ; 0,2 ; 0,1",
+               "; -4 ; interdite ; 4 ; 2 ; 1 ; 0,2 ; 0,1",
      .valueNote = "case barrée : valeurs interdites. Pourquoi? Car on ne sait pas diviser par zéro",
      .curveName = "Courbe 4",
      .curveShape = "Courbe en deux branches séparées par l'axe des ordonnées, l'une en haut à droite, "
@@ -134,54 +133,57 @@ constexpr int kLabelOrder[kFunctionCount] = {Cube, SquareRoot, Square, Inverse};
 const QString kLabelHint =
     QStringLiteral("Entrée pour la choisir, puis Entrée sur une courbe pour l'y placer.");
 
-const std::vector<ControlRow> kControls = [] {
-    std::vector<ControlRow> rows = {
-        {.control = W::helpBox,
-         .caption = "Text1",
-         .rect = {0, 0, 9975, 375},
-         .font = {.points = 12, .bold = true},
-         .readOnly = true,
-         .accessibleName = "Aide"},
-    };
-    for (int i = 0; i < kFunctionCount; ++i) {
-        const FunctionControls& f = kFunctions[i];
-        rows.push_back({.control = W::valueTables[i],
-                        .rect = f.valueTable,
-                        .picture = f.valuePicture,
-                        .accessibleName = QString::fromUtf8(f.valueName),
-                        .handler = call(&W::selectTable, i)});
-    }
-    for (int i = 0; i < kFunctionCount; ++i) {
-        const FunctionControls& f = kFunctions[i];
-        rows.push_back({.control = W::curves[i],
-                        .rect = f.curve,
-                        .picture = f.curvePicture,
-                        .accessibleName = QString::fromUtf8(f.curveName),
-                        .handler = call(&W::matchCurve, i)});
-    }
-    for (int i = 0; i < kFunctionCount; ++i) {
-        const FunctionControls& f = kFunctions[i];
-        rows.push_back({.control = W::variationTables[i],
-                        .rect = f.variationTable,
-                        .picture = f.variationPicture,
-                        .visible = false,
-                        .accessibleName = QString::fromUtf8(f.variationName)});
-    }
-    for (int i = 0; i < kFunctionCount; ++i) {
-        const FunctionControls& f = kFunctions[i];
-        rows.push_back({.control = W::functionLabels[i],
-                        .caption = f.caption,
-                        .rect = f.label,
-                        .font = {.points = 13.5, .bold = true},
-                        .backColor = colours::lightYellow,
-                        .alignment = Qt::AlignLeft | Qt::AlignVCenter,
-                        .visible = false,
-                        .onMouseDown = call(&W::pickUpLabel, i),
-                        .onMouseMove = call(&W::dragLabel, i),
-                        .onMouseUp = call(&W::dropLabel, i)});
-    }
+std::span<const ControlRow> controls() {
+    static const std::vector<ControlRow> rows = [] {
+        std::vector<ControlRow> rows = {
+            {.control = W::helpBox,
+             .caption = "Text1",
+             .rect = {0, 0, 9975, 375},
+             .font = {.points = 12, .bold = true},
+             .readOnly = true,
+             .accessibleName = "Aide"},
+        };
+        for (int i = 0; i < kFunctionCount; ++i) {
+            const FunctionControls& f = kFunctions[i];
+            rows.push_back({.control = W::valueTables[i],
+                            .rect = f.valueTable,
+                            .picture = f.valuePicture,
+                            .accessibleName = QString::fromUtf8(f.valueName),
+                            .handler = call(&W::selectTable, i)});
+        }
+        for (int i = 0; i < kFunctionCount; ++i) {
+            const FunctionControls& f = kFunctions[i];
+            rows.push_back({.control = W::curves[i],
+                            .rect = f.curve,
+                            .picture = f.curvePicture,
+                            .accessibleName = QString::fromUtf8(f.curveName),
+                            .handler = call(&W::matchCurve, i)});
+        }
+        for (int i = 0; i < kFunctionCount; ++i) {
+            const FunctionControls& f = kFunctions[i];
+            rows.push_back({.control = W::variationTables[i],
+                            .rect = f.variationTable,
+                            .picture = f.variationPicture,
+                            .visible = false,
+                            .accessibleName = QString::fromUtf8(f.variationName)});
+        }
+        for (int i = 0; i < kFunctionCount; ++i) {
+            const FunctionControls& f = kFunctions[i];
+            rows.push_back({.control = W::functionLabels[i],
+                            .caption = f.caption,
+                            .rect = f.label,
+                            .font = {.points = 13.5, .bold = true},
+                            .backColor = colours::lightYellow,
+                            .alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                            .visible = false,
+                            .onMouseDown = call(&W::pickUpLabel, i),
+                            .onMouseMove = call(&W::dragLabel, i),
+                            .onMouseUp = call(&W::dropLabel, i)});
+        }
+        return rows;
+    }();
     return rows;
-}();
+}
 
 Point positionOf(const QWidget& w) {
     const TwipsRect r = twips::placeOf(&w);
@@ -197,19 +199,22 @@ void moveTo(QWidget& w, Point p) {
 
 } // namespace
 
-const WindowDescription ReferenceFunctionsWindow::description{
-    .name = "Form3",
-    .title = "Form3",
-    .border = FormWindow::Border::FixedSingle,
-    .width = 14385,
-    .height = 10200,
-    .backColor = colours::skyBlue,
-    .accessibleName = "Les fonctions de référence : exercice",
-    .controls = kControls,
-};
+const WindowDescription& ReferenceFunctionsWindow::description() {
+    static const WindowDescription window{
+        .name = windowName,
+        .title = "Form3",
+        .border = FormWindow::Border::FixedSingle,
+        .width = 14385,
+        .height = 10200,
+        .backColor = colours::skyBlue,
+        .accessibleName = "Les fonctions de référence : exercice",
+        .controls = controls(),
+    };
+    return window;
+}
 
 ReferenceFunctionsWindow::ReferenceFunctionsWindow(Program& program)
-    : Form(program, description) {}
+    : Form(program, description()) {}
 
 // Each build of the controls starts the exercise afresh: every table back in place, none selected
 // and none matched, so what the pupil sees and what the window counts agree.

@@ -11,7 +11,8 @@
 // matches them; Enter on a label then on a curve drops the label there.
 class ReferenceFunctionsWindow : public Form {
 public:
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "Form3";
+    static const ui::WindowDescription& description();
     static inline const ui::Ref<TextBox> helpBox{"Text_aide"};
     static inline const ui::Array<PictureBox> valueTables{"Picture_tab_val"};
     static inline const ui::Array<PictureBox> curves{"Picture_ft"};

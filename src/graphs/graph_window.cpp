@@ -79,28 +79,34 @@ using W = GraphWindow;
 constexpr int kMarkerWidth = 5;
 const QString kDrawingName = QStringLiteral("Courbe");
 
-const ControlRow kControls[] = {
-    {.control = W::drawing,
-     .rect = {360, 360, 7500, 7500},
-     .backColor = colours::white,
-     .accessibleName = kDrawingName,
-     .onMouseUp = call(&W::readPoint)},
-    {.control = W::readOuts, .rect = {480, 7920, 4335, 1500}, .accessibleName = "Points lus"},
-};
+std::span<const ControlRow> controls() {
+    static const ControlRow rows[] = {
+        {.control = W::drawing,
+         .rect = {360, 360, 7500, 7500},
+         .backColor = colours::white,
+         .accessibleName = kDrawingName,
+         .onMouseUp = call(&W::readPoint)},
+        {.control = W::readOuts, .rect = {480, 7920, 4335, 1500}, .accessibleName = "Points lus"},
+    };
+    return rows;
+}
 
 } // namespace
 
-const WindowDescription GraphWindow::description{
-    .name = "Form1",
-    .title = "Form1",
-    .border = FormWindow::Border::Sizable,
-    .width = 8175,
-    .height = 9540,
-    .backColor = Colour::system(QPalette::ButtonText),
-    .accessibleName = "Courbe de la fonction",
-    .controls = kControls,
-    .onDblClick = call(&W::pickBackground),
-};
+const WindowDescription& GraphWindow::description() {
+    static const WindowDescription window{
+        .name = windowName,
+        .title = "Form1",
+        .border = FormWindow::Border::Sizable,
+        .width = 8175,
+        .height = 9540,
+        .backColor = Colour::system(QPalette::ButtonText),
+        .accessibleName = "Courbe de la fonction",
+        .controls = controls(),
+        .onDblClick = call(&W::pickBackground),
+    };
+    return window;
+}
 
 void GraphWindow::load() {
     m_chosenColor = QColor();

@@ -17,12 +17,13 @@ class CursorMarker;
 // with a cursor moved along x from the keyboard. The plotter draws in it as a PlotCanvas.
 class GraphWindow : public Form, public PlotCanvas {
 public:
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "Form1";
+    static const ui::WindowDescription& description();
     static inline const ui::Ref<DrawingSurface> drawing{"Picture1"};
     static inline const ui::Ref<ListBox> readOuts{"List1"};
 
     explicit GraphWindow(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
     ~GraphWindow() override;
 
     // A click on the drawing: the point of the curve at that abscissa, in the list and as a yellow dot.

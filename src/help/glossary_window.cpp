@@ -104,7 +104,7 @@ constexpr int kColumns = 6;
 constexpr int kTermCount = int(std::size(kEntries));
 
 Ref<Label> term(int entry) {
-    return {QString::fromLatin1(kEntries[entry].name)};
+    return {kEntries[entry].name};
 }
 
 // The grid: labels 1815 x 495 twips, 2160 apart across and 840 down, so that 345 twips of
@@ -115,33 +115,39 @@ TwipsRect termPlace(int entry) {
     return {240 + 2160 * column, 600 + 840 * row, 1815, 495};
 }
 
-const std::vector<ControlRow> kControls = [] {
-    std::vector<ControlRow> rows;
-    for (int i = 0; i < int(std::size(kEntries)); ++i)
-        rows.push_back({.control = label(kEntries[i].name),
-                        .caption = QString::fromUtf8(kEntries[i].caption),
-                        .rect = termPlace(i),
-                        .font = {.points = 12, .bold = true},
-                        .backColor = colours::silver,
-                        .onMouseMove = call(&W::showDefinition, i)});
-    rows.push_back({.control = W::definitionLabel,
-                    .rect = {1680, 3240, 9735, 2775},
-                    .font = {.points = 12},
-                    .wordWrap = true});
+std::span<const ControlRow> controls() {
+    static const std::vector<ControlRow> rows = [] {
+        std::vector<ControlRow> rows;
+        for (int i = 0; i < int(std::size(kEntries)); ++i)
+            rows.push_back({.control = label(kEntries[i].name),
+                            .caption = QString::fromUtf8(kEntries[i].caption),
+                            .rect = termPlace(i),
+                            .font = {.points = 12, .bold = true},
+                            .backColor = colours::silver,
+                            .onMouseMove = call(&W::showDefinition, i)});
+        rows.push_back({.control = W::definitionLabel,
+                        .rect = {1680, 3240, 9735, 2775},
+                        .font = {.points = 12},
+                        .wordWrap = true});
+        return rows;
+    }();
     return rows;
-}();
+}
 
 } // namespace
 
-const WindowDescription GlossaryWindow::description{
-    .name = "Frm_Lexique",
-    .title = "Lexique",
-    .border = FormWindow::Border::FixedSingle,
-    .width = 13185,
-    .height = 5565,
-    .controls = kControls,
-    .onMouseMove = call(&W::clearDefinition),
-};
+const WindowDescription& GlossaryWindow::description() {
+    static const WindowDescription window{
+        .name = windowName,
+        .title = "Lexique",
+        .border = FormWindow::Border::FixedSingle,
+        .width = 13185,
+        .height = 5565,
+        .controls = controls(),
+        .onMouseMove = call(&W::clearDefinition),
+    };
+    return window;
+}
 
 void GlossaryWindow::showDefinition(int entry, int, int, double, double) {
     showDefinitionOf(entry);

@@ -10,9 +10,10 @@
 // the term's description.
 class GlossaryWindow : public Form {
 public:
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "Frm_Lexique";
+    static const ui::WindowDescription& description();
     explicit GlossaryWindow(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
     ~GlossaryWindow() override;
 
     static inline const ui::Ref<Label> definitionLabel{"Label18"};

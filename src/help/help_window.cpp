@@ -52,11 +52,10 @@ constexpr Topic kTopics[] = {
      .caption = "Goldbach",
      .category = "Nombres premiers",
      .subcategory = "Goldbach",
-     .explanation =
-         "On commence par rechercher les nombres premiers inférieures au nombre entré, dès qu'on en trouve "
-         "un, on regarde si la différence de notre nombre de départ avec le nombre premier est un nombre "
-         "premier, si "
-         "c'est le cas on a trouvé notre décomposition sinon, on passe à un autre nombre premier.",
+     .explanation = "On commence par rechercher les nombres premiers inférieures au nombre entré, dès qu'on "
+                    "en trouve un, on regarde si la différence de notre nombre de départ avec le nombre "
+                    "premier est un nombre premier, si c'est le cas on a trouvé notre décomposition sinon, "
+                    "on passe à un autre nombre premier.",
      .problem1 = "Le nombre a entrer doit être un entier naturel pair supérieur à 2",
      .problem2 = "Plusieures décompostions existent, le programme n'en donne qu'une seule"},
     {.item = "Degré_1",
@@ -107,58 +106,64 @@ constexpr std::pair<const char*, const char*> kSubjects[] = {
 
 const FontSpec kHeading{.points = 13.5};
 
-const std::vector<ControlRow> kControls = [] {
-    std::vector<ControlRow> rows = {
-        // Category, then the subcategory one step in, like a tree.
-        {.control = line("Line1"), .ends = {120, 240, 720, 240}},
-        {.control = W::categoryLabel, .rect = {840, 120, 6975, 375}, .announceAs = "%1"},
-        {.control = line("Line2"), .ends = {120, 480, 1200, 480}},
-        {.control = W::subcategoryLabel, .rect = {1320, 360, 6495, 375}, .announceAs = "%1"},
-        {.control = line("Line3"), .ends = {0, 720, 8040, 720}},
-        {.control = label("Label1"),
-         .caption = "Explication",
-         .rect = {240, 960, 1455, 375},
-         .font = kHeading,
-         .foreColor = Colour::system(QPalette::Highlight)},
-        {.control = W::explanationLabel,
-         .rect = {120, 1440, 7575, 1215},
-         .wordWrap = true,
-         .announceAs = "Explication : %1"},
-        {.control = label("Label2"),
-         .caption = "Problemes",
-         .rect = {240, 2880, 1455, 375},
-         .font = kHeading,
-         .foreColor = Colour::system(QPalette::Highlight)},
-        {.control = W::warningLabels[0], .rect = {240, 3480, 7575, 255}, .announceAs = "Problème : %1"},
-        {.control = W::warningLabels[1], .rect = {240, 3960, 7575, 255}, .announceAs = "Problème : %1"},
-        {.control = W::warningLabels[2], .rect = {240, 4440, 7575, 255}, .announceAs = "Problème : %1"},
-        {.control = W::warningLabels[3], .rect = {240, 4920, 7575, 255}, .announceAs = "Problème : %1"},
-        {.control = Ref<QMenu>{"Catégorie"}, .caption = "Catégorie"},
-    };
-    for (const auto& [menu, caption] : kSubjects) {
-        rows.push_back({.control = Ref<QMenu>{menu}, .parent = "Catégorie", .caption = caption});
-        for (int i = 0; i < int(std::size(kTopics)); ++i)
-            if (std::string_view(kTopics[i].menu) == menu)
-                rows.push_back({.control = Ref<QAction>{kTopics[i].item},
-                                .parent = menu,
-                                .caption = kTopics[i].caption,
-                                .handler = call(&W::showTopic, i)});
-    }
+std::span<const ControlRow> controls() {
+    static const std::vector<ControlRow> rows = [] {
+        std::vector<ControlRow> rows = {
+            // Category, then the subcategory one step in, like a tree.
+            {.control = line("Line1"), .ends = {120, 240, 720, 240}},
+            {.control = W::categoryLabel, .rect = {840, 120, 6975, 375}, .announceAs = "%1"},
+            {.control = line("Line2"), .ends = {120, 480, 1200, 480}},
+            {.control = W::subcategoryLabel, .rect = {1320, 360, 6495, 375}, .announceAs = "%1"},
+            {.control = line("Line3"), .ends = {0, 720, 8040, 720}},
+            {.control = label("Label1"),
+             .caption = "Explication",
+             .rect = {240, 960, 1455, 375},
+             .font = kHeading,
+             .foreColor = Colour::system(QPalette::Highlight)},
+            {.control = W::explanationLabel,
+             .rect = {120, 1440, 7575, 1215},
+             .wordWrap = true,
+             .announceAs = "Explication : %1"},
+            {.control = label("Label2"),
+             .caption = "Problemes",
+             .rect = {240, 2880, 1455, 375},
+             .font = kHeading,
+             .foreColor = Colour::system(QPalette::Highlight)},
+            {.control = W::warningLabels[0], .rect = {240, 3480, 7575, 255}, .announceAs = "Problème : %1"},
+            {.control = W::warningLabels[1], .rect = {240, 3960, 7575, 255}, .announceAs = "Problème : %1"},
+            {.control = W::warningLabels[2], .rect = {240, 4440, 7575, 255}, .announceAs = "Problème : %1"},
+            {.control = W::warningLabels[3], .rect = {240, 4920, 7575, 255}, .announceAs = "Problème : %1"},
+            {.control = Ref<QMenu>{"Catégorie"}, .caption = "Catégorie"},
+        };
+        for (const auto& [menu, caption] : kSubjects) {
+            rows.push_back({.control = Ref<QMenu>{menu}, .parent = "Catégorie", .caption = caption});
+            for (int i = 0; i < int(std::size(kTopics)); ++i)
+                if (std::string_view(kTopics[i].menu) == menu)
+                    rows.push_back({.control = Ref<QAction>{kTopics[i].item},
+                                    .parent = menu,
+                                    .caption = kTopics[i].caption,
+                                    .handler = call(&W::showTopic, i)});
+        }
+        return rows;
+    }();
     return rows;
-}();
+}
 
 } // namespace
 
-const WindowDescription HelpWindow::description{
-    .name = "Frm_Aide",
-    .title = "Aide",
-    .border = FormWindow::Border::FixedSingle,
-    .width = 7980,
-    .height = 5370,
-    .accessibleName = "Aide sur les programmes",
-    .page = true,
-    .controls = kControls,
-};
+const WindowDescription& HelpWindow::description() {
+    static const WindowDescription window{
+        .name = windowName,
+        .title = "Aide",
+        .border = FormWindow::Border::FixedSingle,
+        .width = 7980,
+        .height = 5370,
+        .accessibleName = "Aide sur les programmes",
+        .page = true,
+        .controls = controls(),
+    };
+    return window;
+}
 
 void HelpWindow::showTopic(int topic) {
     const Topic& t = kTopics[topic];

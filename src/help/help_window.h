@@ -10,9 +10,10 @@
 // and what the pupil must watch for.
 class HelpWindow : public Form {
 public:
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "Frm_Aide";
+    static const ui::WindowDescription& description();
     explicit HelpWindow(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
 
     static inline const ui::Ref<Label> categoryLabel{"categorie"};
     static inline const ui::Ref<Label> subcategoryLabel{"sscategorie"};

@@ -30,11 +30,10 @@ struct Listing {
 constexpr Listing kListings[] = {
     {.title = "Nombres premiers",
      .file = "nombres_premiers.py",
-     .explanation =
-         "est_premier divise n par 2, par 3, puis par les nombres 6k − 1 et 6k + 1 tant que leur carré ne "
-         "dépasse pas n : un diviseur plus grand que √n irait avec un autre plus petit que √n. crible raye "
-         "les multiples de chaque nombre premier trouvé ; goldbach cherche le plus petit nombre premier p "
-         "tel que n − p soit premier lui aussi."},
+     .explanation = "est_premier divise n par 2, par 3, puis par les nombres 6k − 1 et 6k + 1 tant que leur "
+                    "carré ne dépasse pas n : un diviseur plus grand que √n irait avec un autre plus petit "
+                    "que √n. crible raye les multiples de chaque nombre premier trouvé ; goldbach cherche le "
+                    "plus petit nombre premier p tel que n − p soit premier lui aussi."},
     {.title = "PGCD et équations diophantiennes",
      .file = "diophantiennes.py",
      .explanation =
@@ -48,54 +47,56 @@ constexpr Listing kListings[] = {
                     "(−b + √Δ) / (2a), rangées dans l'ordre croissant."},
     {.title = "Factorielles et combinaisons",
      .file = "combinaisons.py",
-     .explanation =
-         "factorielle multiplie les entiers de 2 à n. Python calcule avec des entiers aussi grands qu'il le "
-         "faut : 30! est exact, sans arrondi. combinaisons applique la formule n! / (k! × (n − k)!) avec la "
-         "division entière « // », exacte ici."},
+     .explanation = "factorielle multiplie les entiers de 2 à n. Python calcule avec des entiers aussi "
+                    "grands qu'il le faut : 30! est exact, sans arrondi. combinaisons applique la formule n! "
+                    "/ (k! × (n − k)!) avec la division entière « // », exacte ici."},
     {.title = "Pile ou face et échantillons",
      .file = "probabilites.py",
      .explanation =
-         "random.random() donne un nombre au hasard entre 0 et 1 : il est inférieur à 0,5 une fois sur "
-         "deux, comme « pile ». echantillons simule N échantillons de taille n et compte ceux dont la "
-         "fréquence tombe dans l'intervalle de fluctuation [p − 1/√n ; p + 1/√n] : environ 95 % d'entre "
-         "eux au moins, quand n ≥ 25 et 0,2 ≤ p ≤ 0,8. dans_l_intervalle fait ce test sur des entiers, "
-         "comme le programme : une fréquence posée sur un bord compte dedans."},
+         "random.random() donne un nombre au hasard entre 0 et 1 : il est inférieur à 0,5 une fois sur deux, "
+         "comme « pile ». echantillons simule N échantillons de taille n et compte ceux dont la fréquence "
+         "tombe dans l'intervalle de fluctuation [p − 1/√n ; p + 1/√n] : environ 95 % d'entre eux au moins, "
+         "quand n ≥ 25 et 0,2 ≤ p ≤ 0,8. dans_l_intervalle fait ce test sur des entiers, comme le programme "
+         ": une fréquence posée sur un bord compte dedans."},
     {.title = "Balayage : encadrer √2",
      .file = "balayage.py",
      .explanation =
-         "On part de 1 ≤ √2 ≤ 2 et on avance avec un pas de 0,1 tant que le carré reste inférieur ou égal "
-         "à 2, puis on recommence à partir de là avec un pas de 0,01, et ainsi de suite. Après k étapes, a "
-         "et b = a + 10^(−k) encadrent √2. Le calcul se fait sur des entiers, exact à toutes les "
-         "décimales : avec des nombres à virgule, le pas ne changerait plus a après 15 décimales."},
+         "On part de 1 ≤ √2 ≤ 2 et on avance avec un pas de 0,1 tant que le carré reste inférieur ou égal à "
+         "2, puis on recommence à partir de là avec un pas de 0,01, et ainsi de suite. Après k étapes, a et "
+         "b = a + 10^(−k) encadrent √2. Le calcul se fait sur des entiers, exact à toutes les décimales : "
+         "avec des nombres à virgule, le pas ne changerait plus a après 15 décimales."},
 };
 
 const FontSpec kReading{.points = 9};
 
-const ControlRow kControls[] = {
-    {.control = W::listingList,
-     .rect = {120, 120, 3000, 4815},
-     .font = kReading,
-     .accessibleName = "Algorithmes",
-     .handler = call(&W::showChosenListing)},
-    // Monospaced and unwrapped (see load): each line of the program stays whole, as in an editor.
-    {.control = W::programBox,
-     .rect = {3240, 120, 8520, 4815},
-     .readOnly = true,
-     .accessibleName = "Programme"},
-    {.control = W::explanationLabel,
-     .caption = "Choisissez un algorithme dans la liste : son programme en Python s'affiche à droite.",
-     .rect = {120, 5055, 11640, 975},
-     .font = kReading,
-     .wordWrap = true},
-    {.control = W::copyButton,
-     .caption = "Copier",
-     .rect = {8400, 6150, 1560, 495},
-     .handler = call(&W::copyProgram)},
-    {.control = W::saveButton,
-     .caption = "Enregistrer…",
-     .rect = {10080, 6150, 1680, 495},
-     .handler = call(&W::saveProgram)},
-};
+std::span<const ControlRow> controls() {
+    static const ControlRow rows[] = {
+        {.control = W::listingList,
+         .rect = {120, 120, 3000, 4815},
+         .font = kReading,
+         .accessibleName = "Algorithmes",
+         .handler = call(&W::showChosenListing)},
+        // Monospaced and unwrapped (see load): each line of the program stays whole, as in an editor.
+        {.control = W::programBox,
+         .rect = {3240, 120, 8520, 4815},
+         .readOnly = true,
+         .accessibleName = "Programme"},
+        {.control = W::explanationLabel,
+         .caption = "Choisissez un algorithme dans la liste : son programme en Python s'affiche à droite.",
+         .rect = {120, 5055, 11640, 975},
+         .font = kReading,
+         .wordWrap = true},
+        {.control = W::copyButton,
+         .caption = "Copier",
+         .rect = {8400, 6150, 1560, 495},
+         .handler = call(&W::copyProgram)},
+        {.control = W::saveButton,
+         .caption = "Enregistrer…",
+         .rect = {10080, 6150, 1680, 495},
+         .handler = call(&W::saveProgram)},
+    };
+    return rows;
+}
 
 // The text of a listing exactly as stored.
 QByteArray listingText(int listing) {
@@ -107,14 +108,17 @@ QByteArray listingText(int listing) {
 
 } // namespace
 
-const WindowDescription PythonWindow::description{
-    .name = "Frm_Python",
-    .title = "Algorithmes en Python",
-    .border = FormWindow::Border::FixedSingle,
-    .width = 11880,
-    .height = 6765,
-    .controls = kControls,
-};
+const WindowDescription& PythonWindow::description() {
+    static const WindowDescription window{
+        .name = windowName,
+        .title = "Algorithmes en Python",
+        .border = FormWindow::Border::FixedSingle,
+        .width = 11880,
+        .height = 6765,
+        .controls = controls(),
+    };
+    return window;
+}
 
 void PythonWindow::load() {
     m_shown = -1;

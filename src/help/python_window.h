@@ -9,9 +9,10 @@
 // clipboard or saved as a .py file.
 class PythonWindow : public Form {
 public:
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "Frm_Python";
+    static const ui::WindowDescription& description();
     explicit PythonWindow(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
 
     static inline const ui::Ref<ListBox> listingList{"List1"};
     static inline const ui::Ref<MultiLineTextBox> programBox{"Text1"};

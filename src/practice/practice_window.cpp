@@ -20,49 +20,52 @@ constexpr int kHeight = 7320;
 const FontSpec kLarge{.points = 12};
 const FontSpec kVerdict{.points = 12, .bold = true};
 
-const ControlRow kControls[] = {
-    {.control = label("Label5"), .caption = "Type d'exercice", .rect = {240, 180, 4800, 255}},
-    {.control = W::kindBox, .rect = {240, 450, 4800, 345}},
-    {.control = label("Label6"), .caption = "Niveau", .rect = {5280, 180, 1200, 255}},
-    {.control = W::levelBox, .rect = {5280, 450, 1200, 345}},
-    {.control = label("Label7"), .caption = "Série", .rect = {6720, 180, 2040, 255}},
-    {.control = W::codeBox, .rect = {6720, 450, 2040, 345}, .accessibleName = "Code de la série"},
-    {.control = W::questionLabel,
-     .rect = {240, 1020, 8520, 1200},
-     .font = kLarge,
-     .wordWrap = true,
-     .announceAs = "%1"},
-    {.control = W::hintLabel,
-     .rect = {240, 2250, 8520, 480},
-     .font = {.italic = true},
-     .wordWrap = true,
-     .announceAs = "%1"},
-    {.control = W::answerBox,
-     .rect = {240, 2820, 6480, 375},
-     .font = kLarge,
-     .accessibleName = "Votre réponse"},
-    {.control = W::checkButton,
-     .caption = "Vérifier",
-     .rect = {6960, 2790, 1800, 435},
-     .accessibleName = "Vérifier la réponse",
-     .handler = call(&W::checkAnswer)},
-    {.control = W::verdictLabel,
-     .rect = {240, 3360, 6480, 600},
-     .font = kVerdict,
-     .wordWrap = true,
-     .announceAs = "%1"},
-    {.control = W::scoreLabel,
-     .rect = {6960, 3360, 1800, 375},
-     .font = kLarge,
-     .alignment = Qt::AlignRight | Qt::AlignTop,
-     .announceAs = "Score : %1"},
-    {.control = label("Label8"), .caption = "Correction", .rect = {240, 3990, 3000, 255}},
-    {.control = W::correctionBox, .rect = {240, 4260, 8520, 2340}, .readOnly = true},
-    {.control = W::nextButton,
-     .caption = "Exercice suivant",
-     .rect = {6480, 6720, 2280, 435},
-     .handler = call(&W::nextExercise)},
-};
+std::span<const ControlRow> controls() {
+    static const ControlRow rows[] = {
+        {.control = label("Label5"), .caption = "Type d'exercice", .rect = {240, 180, 4800, 255}},
+        {.control = W::kindBox, .rect = {240, 450, 4800, 345}},
+        {.control = label("Label6"), .caption = "Niveau", .rect = {5280, 180, 1200, 255}},
+        {.control = W::levelBox, .rect = {5280, 450, 1200, 345}},
+        {.control = label("Label7"), .caption = "Série", .rect = {6720, 180, 2040, 255}},
+        {.control = W::codeBox, .rect = {6720, 450, 2040, 345}, .accessibleName = "Code de la série"},
+        {.control = W::questionLabel,
+         .rect = {240, 1020, 8520, 1200},
+         .font = kLarge,
+         .wordWrap = true,
+         .announceAs = "%1"},
+        {.control = W::hintLabel,
+         .rect = {240, 2250, 8520, 480},
+         .font = {.italic = true},
+         .wordWrap = true,
+         .announceAs = "%1"},
+        {.control = W::answerBox,
+         .rect = {240, 2820, 6480, 375},
+         .font = kLarge,
+         .accessibleName = "Votre réponse"},
+        {.control = W::checkButton,
+         .caption = "Vérifier",
+         .rect = {6960, 2790, 1800, 435},
+         .accessibleName = "Vérifier la réponse",
+         .handler = call(&W::checkAnswer)},
+        {.control = W::verdictLabel,
+         .rect = {240, 3360, 6480, 600},
+         .font = kVerdict,
+         .wordWrap = true,
+         .announceAs = "%1"},
+        {.control = W::scoreLabel,
+         .rect = {6960, 3360, 1800, 375},
+         .font = kLarge,
+         .alignment = Qt::AlignRight | Qt::AlignTop,
+         .announceAs = "Score : %1"},
+        {.control = label("Label8"), .caption = "Correction", .rect = {240, 3990, 3000, 255}},
+        {.control = W::correctionBox, .rect = {240, 4260, 8520, 2340}, .readOnly = true},
+        {.control = W::nextButton,
+         .caption = "Exercice suivant",
+         .rect = {6480, 6720, 2280, 435},
+         .handler = call(&W::nextExercise)},
+    };
+    return rows;
+}
 
 QString correctionText(const Exercise& e, const std::string& why) {
     std::string text = why.empty() ? "" : why + "\n";
@@ -74,14 +77,17 @@ QString correctionText(const Exercise& e, const std::string& why) {
 
 } // namespace
 
-const WindowDescription PracticeWindow::description{
-    .name = "Frm_Entrainement",
-    .title = "S'entraîner",
-    .border = FormWindow::Border::FixedSingle,
-    .width = kWidth,
-    .height = kHeight,
-    .controls = kControls,
-};
+const WindowDescription& PracticeWindow::description() {
+    static const WindowDescription window{
+        .name = windowName,
+        .title = "S'entraîner",
+        .border = FormWindow::Border::FixedSingle,
+        .width = kWidth,
+        .height = kHeight,
+        .controls = controls(),
+    };
+    return window;
+}
 
 void PracticeWindow::load() {
     m_settingLists = true;

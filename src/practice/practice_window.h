@@ -10,9 +10,10 @@
 // says whether it is right and shows the worked correction, and keeps the score of the series.
 class PracticeWindow : public Form {
 public:
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "Frm_Entrainement";
+    static const ui::WindowDescription& description();
     explicit PracticeWindow(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
 
     static inline const ui::Ref<ComboBox> kindBox{"Combo1"};
     static inline const ui::Ref<ComboBox> levelBox{"Combo2"};

@@ -66,19 +66,25 @@ std::vector<ControlRow> rows() {
     return r;
 }
 
-const std::vector<ControlRow> kControls = rows();
+std::span<const ControlRow> controls() {
+    static const std::vector<ControlRow> all = rows();
+    return all;
+}
 
 } // namespace
 
-const WindowDescription WorksheetWindow::description{
-    .name = "Frm_Fiche",
-    .title = "Fiche d'exercices",
-    .border = FormWindow::Border::FixedSingle,
-    .width = 6000,
-    .height = kBelowRows + 2100,
-    .mainButton = W::saveButton,
-    .controls = kControls,
-};
+const WindowDescription& WorksheetWindow::description() {
+    static const WindowDescription window{
+        .name = windowName,
+        .title = "Fiche d'exercices",
+        .border = FormWindow::Border::FixedSingle,
+        .width = 6000,
+        .height = kBelowRows + 2100,
+        .mainButton = W::saveButton,
+        .controls = controls(),
+    };
+    return window;
+}
 
 void WorksheetWindow::load() {
     ComboBox& levels = get(levelBox);

@@ -11,9 +11,10 @@
 // as PDF with its answer key in a file of its own, or prints both.
 class WorksheetWindow : public Form {
 public:
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "Frm_Fiche";
+    static const ui::WindowDescription& description();
     explicit WorksheetWindow(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
 
     // One count box per kind, in the order of the kinds, with its label.
     static inline const ui::Array<TextBox> countBoxes{"Text1"};

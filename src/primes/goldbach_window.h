@@ -15,9 +15,10 @@ public:
     static inline const ui::Ref<Label> sumLabel{"Label6"}; // the sum, or why there is none
     static inline const ui::Ref<Button> detailButton{"showDetail"};
 
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "b_Prem_gold";
+    static const ui::WindowDescription& description();
     explicit GoldbachWindow(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
 
     // A press while a search is running stops that search and starts the new one.
     void findSum();

@@ -14,9 +14,10 @@ public:
     static inline const ui::Ref<Label> decompositionLabel{"Label3"};
     static inline const ui::Ref<Button> detailButton{"showDetail"};
 
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "b_Prem_verif";
+    static const ui::WindowDescription& description();
     explicit PrimeCheckWindow(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
 
     void checkNumber();
     // Shown only after a composite verdict; works on whatever the box holds at the press.

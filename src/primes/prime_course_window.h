@@ -12,7 +12,8 @@ public:
     static inline const ui::Array<Label> headings{"Label2"};
     static inline const ui::Array<Label> texts{"Label3"};
 
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "b_Prem_cours";
+    static const ui::WindowDescription& description();
     explicit PrimeCourseWindow(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
 };

@@ -27,58 +27,64 @@ namespace {
 using namespace ui;
 using W = PrimeSearchWindow;
 
-const ControlRow kControls[] = {
-    {.control = label("Label4"),
-     .caption = "Recherche des nombres premiers",
-     .rect = {1080, 120, 4815, 375},
-     .font = {.points = 13.5}},
-    // The two boxes sit over the run of blanks and after "et".
-    {.control = W::sentenceLabel,
-     .caption = "Chercher les nombres premiers entre                      et",
-     .rect = {240, 720, 6015, 375},
-     .font = {.points = 12}},
-    {.control = W::lowerBox,
-     .rect = {4320, 720, 1095, 375},
-     .accessibleName = "Chercher les nombres premiers entre",
-     .handler = call(&W::lowerBoundEdited)},
-    {.control = W::upperBox,
-     .rect = {5760, 720, 1095, 375},
-     .accessibleName = "et",
-     .handler = call(&W::upperBoundEdited)},
-    {.control = W::startButton,
-     .caption = "Commencer",
-     .rect = {840, 1440, 1815, 495},
-     .handler = call(&W::searchPrimes)},
-    {.control = W::primesList,
-     .rect = {3840, 1800, 2655, 2985},
-     .accessibleName = "Nombres premiers trouvés"},
-    {.control = W::countCaption,
-     .caption = "Nombre de nombres premiers de la liste",
-     .rect = {480, 4200, 2895, 255}},
-    {.control = W::countLabel,
-     .rect = {480, 4680, 2775, 255},
-     .announceAs = "Nombre de nombres premiers de la liste : %1"},
-    {.control = W::detailButton,
-     .caption = "Détail",
-     .rect = {840, 2280, 1095, 495},
-     .accessibleName = "Détail du calcul",
-     .handler = call(&W::showDetails)},
-};
+std::span<const ControlRow> controls() {
+    static const ControlRow rows[] = {
+        {.control = label("Label4"),
+         .caption = "Recherche des nombres premiers",
+         .rect = {1080, 120, 4815, 375},
+         .font = {.points = 13.5}},
+        // The two boxes sit over the run of blanks and after "et".
+        {.control = W::sentenceLabel,
+         .caption = "Chercher les nombres premiers entre                      et",
+         .rect = {240, 720, 6015, 375},
+         .font = {.points = 12}},
+        {.control = W::lowerBox,
+         .rect = {4320, 720, 1095, 375},
+         .accessibleName = "Chercher les nombres premiers entre",
+         .handler = call(&W::lowerBoundEdited)},
+        {.control = W::upperBox,
+         .rect = {5760, 720, 1095, 375},
+         .accessibleName = "et",
+         .handler = call(&W::upperBoundEdited)},
+        {.control = W::startButton,
+         .caption = "Commencer",
+         .rect = {840, 1440, 1815, 495},
+         .handler = call(&W::searchPrimes)},
+        {.control = W::primesList,
+         .rect = {3840, 1800, 2655, 2985},
+         .accessibleName = "Nombres premiers trouvés"},
+        {.control = W::countCaption,
+         .caption = "Nombre de nombres premiers de la liste",
+         .rect = {480, 4200, 2895, 255}},
+        {.control = W::countLabel,
+         .rect = {480, 4680, 2775, 255},
+         .announceAs = "Nombre de nombres premiers de la liste : %1"},
+        {.control = W::detailButton,
+         .caption = "Détail",
+         .rect = {840, 2280, 1095, 495},
+         .accessibleName = "Détail du calcul",
+         .handler = call(&W::showDetails)},
+    };
+    return rows;
+}
 
 } // namespace
 
-const WindowDescription PrimeSearchWindow::description{
-    .name = "b_Prem_rech",
-    .title = "Prem_rech",
-    .border = FormWindow::Border::FixedSingle,
-    .width = 6840,
-    .height = 5115,
-    .backColor = colours::silver,
-    .accessibleName = "Nombres premiers : recherche",
-    .mainButton = W::startButton,
-    .f1Presses = W::detailButton,
-    .controls = kControls,
-};
+const WindowDescription& PrimeSearchWindow::description() {
+    static const WindowDescription window{
+        .name = windowName,
+        .title = "Prem_rech",
+        .border = FormWindow::Border::FixedSingle,
+        .width = 6840,
+        .height = 5115,
+        .backColor = colours::silver,
+        .accessibleName = "Nombres premiers : recherche",
+        .mainButton = W::startButton,
+        .f1Presses = W::detailButton,
+        .controls = controls(),
+    };
+    return window;
+}
 
 void PrimeSearchWindow::arrange() {
     placeSentenceAroundBoxes(get(sentenceLabel), get(lowerBox), get(upperBox));
@@ -86,7 +92,7 @@ void PrimeSearchWindow::arrange() {
 }
 
 PrimeSearchWindow::PrimeSearchWindow(Program& program)
-    : Form(program, description)
+    : Form(program, description())
     , m_found(program.model<primes::FoundPrimes>()) {
     const int cores = int(std::thread::hardware_concurrency());
     m_threads = cores >= 2 ? cores : 0;

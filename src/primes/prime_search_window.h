@@ -24,7 +24,8 @@ public:
     static inline const ui::Ref<Label> countLabel{"Label3"};
     static inline const ui::Ref<Button> detailButton{"showDetail"};
 
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "b_Prem_rech";
+    static const ui::WindowDescription& description();
     explicit PrimeSearchWindow(Program& program);
 
     // Searches from the lower to the upper bound. A press while a search is running stops that

@@ -13,7 +13,8 @@ public:
     static inline const ui::Array<Label> endIfLines{"Label6"};
     static inline const ui::Array<Label> notPrimeInLoopLines{"Label13"};
 
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "b_Prem_prog";
+    static const ui::WindowDescription& description();
     explicit ProgramListingWindow(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
 };

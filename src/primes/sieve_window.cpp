@@ -57,75 +57,81 @@ TwipsRect cellRect(int k) {
     return {3120 + 480 * column, 600 + 360 * row, 495, 405};
 }
 
-const std::vector<ControlRow> kControls = [] {
-    std::vector<ControlRow> rows = {
-        {.control = label("Label1"),
-         .caption = "CRIBLE D'ERATOSTHENE",
-         .rect = {5400, 0, 4455, 495},
-         .font = {.points = 18},
-         .alignment = Qt::AlignHCenter | Qt::AlignTop},
-        {.control = label("Label5"),
-         .caption = "Retirer de la liste",
-         .rect = {240, 600, 1935, 375},
-         .font = kQuestion},
-    };
-    int top = 1080;
-    for (const W::ColumnButton& b : W::column) {
-        rows.push_back(
-            {.control = b.button,
-             .caption = b.number == 1 ? QStringLiteral("1") : QStringLiteral("Multiples de %1").arg(b.number),
-             .rect = {600, top, 1215, 495},
-             .handler = call(&W::removeMultiples, b.number)});
-        top += 480;
-    }
-    for (int k = 0; k <= primes::sieve::kLastCell; ++k)
-        rows.push_back({.control = W::cells[k],
-                        .rect = cellRect(k),
-                        .visible = k != 0,
-                        .readOnly = true,
-                        .accessibleName = QString::number(k)});
-    const ControlRow questions[] = {
-        {.control = label("Label2"),
-         .caption = "1°) Expliquez pourquoi les commandes des multiples de 4 et 6 n'ont aucun effet et "
-                    "généralisez ",
-         .rect = {8640, 1200, 6015, 735},
-         .font = kQuestion,
-         .wordWrap = true},
-        {.control = W::answerBoxes[0], .rect = {8640, 1920, 6255, 975}},
-        {.control = label("Label3"),
-         .caption = "2°) Que remarquez vous quand les multiples à enlever sont suffisement grands, donnez en "
-                    "la raison.",
-         .rect = {8640, 3360, 6375, 735},
-         .font = kQuestion,
-         .wordWrap = true},
-        {.control = W::answerBoxes[1], .rect = {8640, 4200, 6255, 975}},
-        {.control = label("Label4"),
-         .caption = "3°) Déterminez enfin la méthode la plus simple pour trouver les nombres premiers.",
-         .rect = {8640, 5760, 6375, 735},
-         .font = kQuestion,
-         .wordWrap = true},
-        {.control = W::answerBoxes[2], .rect = {8640, 6480, 6255, 975}},
-        {.control = W::correctionButton,
-         .caption = "Correction",
-         .rect = {10560, 8160, 2055, 615},
-         .handler = call(&W::showModelAnswers)},
-    };
-    rows.insert(rows.end(), std::begin(questions), std::end(questions));
+std::span<const ControlRow> controls() {
+    static const std::vector<ControlRow> rows = [] {
+        std::vector<ControlRow> rows = {
+            {.control = label("Label1"),
+             .caption = "CRIBLE D'ERATOSTHENE",
+             .rect = {5400, 0, 4455, 495},
+             .font = {.points = 18},
+             .alignment = Qt::AlignHCenter | Qt::AlignTop},
+            {.control = label("Label5"),
+             .caption = "Retirer de la liste",
+             .rect = {240, 600, 1935, 375},
+             .font = kQuestion},
+        };
+        int top = 1080;
+        for (const W::ColumnButton& b : W::column) {
+            rows.push_back({.control = b.button,
+                            .caption = b.number == 1 ? QStringLiteral("1")
+                                                     : QStringLiteral("Multiples de %1").arg(b.number),
+                            .rect = {600, top, 1215, 495},
+                            .handler = call(&W::removeMultiples, b.number)});
+            top += 480;
+        }
+        for (int k = 0; k <= primes::sieve::kLastCell; ++k)
+            rows.push_back({.control = W::cells[k],
+                            .rect = cellRect(k),
+                            .visible = k != 0,
+                            .readOnly = true,
+                            .accessibleName = QString::number(k)});
+        const ControlRow questions[] = {
+            {.control = label("Label2"),
+             .caption = "1°) Expliquez pourquoi les commandes des multiples de 4 et 6 n'ont aucun effet et "
+                        "généralisez ",
+             .rect = {8640, 1200, 6015, 735},
+             .font = kQuestion,
+             .wordWrap = true},
+            {.control = W::answerBoxes[0], .rect = {8640, 1920, 6255, 975}},
+            {.control = label("Label3"),
+             .caption = "2°) Que remarquez vous quand les multiples à enlever sont suffisement grands, "
+                        "donnez en la raison.",
+             .rect = {8640, 3360, 6375, 735},
+             .font = kQuestion,
+             .wordWrap = true},
+            {.control = W::answerBoxes[1], .rect = {8640, 4200, 6255, 975}},
+            {.control = label("Label4"),
+             .caption = "3°) Déterminez enfin la méthode la plus simple pour trouver les nombres premiers.",
+             .rect = {8640, 5760, 6375, 735},
+             .font = kQuestion,
+             .wordWrap = true},
+            {.control = W::answerBoxes[2], .rect = {8640, 6480, 6255, 975}},
+            {.control = W::correctionButton,
+             .caption = "Correction",
+             .rect = {10560, 8160, 2055, 615},
+             .handler = call(&W::showModelAnswers)},
+        };
+        rows.insert(rows.end(), std::begin(questions), std::end(questions));
+        return rows;
+    }();
     return rows;
-}();
+}
 
 } // namespace
 
-const WindowDescription SieveWindow::description{
-    .name = "b_Prem_crible",
-    .title = "Prem_crible",
-    .border = FormWindow::Border::FixedSingle,
-    .width = 15240,
-    .height = 11010,
-    .backColor = colours::silver,
-    .accessibleName = "Crible d'Ératosthène",
-    .controls = kControls,
-};
+const WindowDescription& SieveWindow::description() {
+    static const WindowDescription window{
+        .name = windowName,
+        .title = "Prem_crible",
+        .border = FormWindow::Border::FixedSingle,
+        .width = 15240,
+        .height = 11010,
+        .backColor = colours::silver,
+        .accessibleName = "Crible d'Ératosthène",
+        .controls = controls(),
+    };
+    return window;
+}
 
 void SieveWindow::load() {
     std::vector<QWidget*> grid;

@@ -26,9 +26,10 @@ public:
     static inline const ui::Ref<MultiLineTextBox> answerBoxes[3] = {{"Text2"}, {"Text3"}, {"Text4"}};
     static inline const ui::Ref<Button> correctionButton{"Command19"};
 
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "b_Prem_crible";
+    static const ui::WindowDescription& description();
     explicit SieveWindow(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
 
     // A button of the column, given the number it stands for.
     void removeMultiples(int number);

@@ -7,9 +7,10 @@
 // Computes a factorial on its left half and a number of combinations of k among n on its right half.
 class CombinationsWindow : public Form {
 public:
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "d_Proba_comb";
+    static const ui::WindowDescription& description();
     explicit CombinationsWindow(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
 
     // The factorial half.
     static inline const ui::Ref<Button> factorialExplanationButton{"Command1"};

@@ -33,76 +33,84 @@ constexpr auto kProgressEvery = std::chrono::milliseconds(200);
 // is shown once, when it ends.
 constexpr int kLawChartCostShare = 25;
 
-const ControlRow kControls[] = {
-    {.control = label("Label3"),
-     .caption = "Loi des grands nombres",
-     .rect = {240, 120, 4200, 330},
-     .font = kHeading,
-     .alignment = kMiddleLeft},
-    {.control = W::successLabel,
-     .caption = "Succès :",
-     .rect = {4440, 135, 1860, 300},
-     .alignment = Qt::AlignRight | Qt::AlignVCenter},
-    {.control = W::faceBox, .rect = {6420, 120, 2310, 330}, .accessibleName = "Face comptée comme succès"},
-    {.control = W::lawChart, .rect = {240, 540, 8490, 2700}, .accessibleName = "Loi des grands nombres"},
-    {.control = W::lastFrequencyLabel, .rect = {240, 3300, 6060, 300}, .alignment = kMiddleLeft},
-    {.control = W::logScaleBox,
-     .caption = "Échelle logarithmique",
-     .rect = {6420, 3300, 2310, 300},
-     .handler = call(&W::chooseScale)},
-    {.control = label("Label5"),
-     .caption = "Fluctuation d'échantillonnage",
-     .rect = {240, 3720, 5000, 330},
-     .font = kHeading,
-     .alignment = kMiddleLeft},
-    {.control = label("Label6"),
-     .caption = "Nombre d'échantillons N",
-     .rect = {240, 4140, 2340, 300},
-     .alignment = kMiddleLeft},
-    {.control = W::sampleCountBox,
-     .caption = "100",
-     .rect = {2580, 4110, 1200, 330},
-     .handler = call(&W::checkSampleCount)},
-    {.control = label("Label7"),
-     .caption = "Taille des échantillons n",
-     .rect = {3960, 4140, 2280, 300},
-     .alignment = kMiddleLeft},
-    {.control = W::sampleSizeBox,
-     .caption = "100",
-     .rect = {6240, 4110, 1200, 330},
-     .handler = call(&W::checkSampleSize)},
-    {.control = W::simulateButton,
-     .caption = "Simuler",
-     .rect = {7620, 4080, 1110, 390},
-     .handler = call(&W::simulateSamples)},
-    {.control = W::samplesChart,
-     .rect = {240, 4560, 8490, 2700},
-     .accessibleName = "Fluctuation d'échantillonnage"},
-    {.control = W::detailButton,
-     .caption = "Détail",
-     .rect = {7620, 3660, 1110, 390},
-     .accessibleName = "Détail du calcul",
-     .handler = call(&W::showDetails)},
-    {.control = W::proportionLabel, .rect = {240, 7320, 8490, 540}, .wordWrap = true, .announceAs = "%1"},
-};
+std::span<const ControlRow> controls() {
+    static const ControlRow rows[] = {
+        {.control = label("Label3"),
+         .caption = "Loi des grands nombres",
+         .rect = {240, 120, 4200, 330},
+         .font = kHeading,
+         .alignment = kMiddleLeft},
+        {.control = W::successLabel,
+         .caption = "Succès :",
+         .rect = {4440, 135, 1860, 300},
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.control = W::faceBox,
+         .rect = {6420, 120, 2310, 330},
+         .accessibleName = "Face comptée comme succès"},
+        {.control = W::lawChart, .rect = {240, 540, 8490, 2700}, .accessibleName = "Loi des grands nombres"},
+        {.control = W::lastFrequencyLabel, .rect = {240, 3300, 6060, 300}, .alignment = kMiddleLeft},
+        {.control = W::logScaleBox,
+         .caption = "Échelle logarithmique",
+         .rect = {6420, 3300, 2310, 300},
+         .handler = call(&W::chooseScale)},
+        {.control = label("Label5"),
+         .caption = "Fluctuation d'échantillonnage",
+         .rect = {240, 3720, 5000, 330},
+         .font = kHeading,
+         .alignment = kMiddleLeft},
+        {.control = label("Label6"),
+         .caption = "Nombre d'échantillons N",
+         .rect = {240, 4140, 2340, 300},
+         .alignment = kMiddleLeft},
+        {.control = W::sampleCountBox,
+         .caption = "100",
+         .rect = {2580, 4110, 1200, 330},
+         .handler = call(&W::checkSampleCount)},
+        {.control = label("Label7"),
+         .caption = "Taille des échantillons n",
+         .rect = {3960, 4140, 2280, 300},
+         .alignment = kMiddleLeft},
+        {.control = W::sampleSizeBox,
+         .caption = "100",
+         .rect = {6240, 4110, 1200, 330},
+         .handler = call(&W::checkSampleSize)},
+        {.control = W::simulateButton,
+         .caption = "Simuler",
+         .rect = {7620, 4080, 1110, 390},
+         .handler = call(&W::simulateSamples)},
+        {.control = W::samplesChart,
+         .rect = {240, 4560, 8490, 2700},
+         .accessibleName = "Fluctuation d'échantillonnage"},
+        {.control = W::detailButton,
+         .caption = "Détail",
+         .rect = {7620, 3660, 1110, 390},
+         .accessibleName = "Détail du calcul",
+         .handler = call(&W::showDetails)},
+        {.control = W::proportionLabel, .rect = {240, 7320, 8490, 540}, .wordWrap = true, .announceAs = "%1"},
+    };
+    return rows;
+}
 
 } // namespace
 
-const WindowDescription FrequenciesWindow::description{
-    .name = "d_Proba_freq",
-    .title = "Fréquences",
-    .border = FormWindow::Border::FixedSingle,
-    .width = 8970,
-    .height = 7980,
-    .backColor = colours::silver,
-    .accessibleName = "Fréquences des échantillons",
-    .mainButton = W::simulateButton,
-    .f1Presses = W::detailButton,
-    .controls = kControls,
-};
+const WindowDescription& FrequenciesWindow::description() {
+    static const WindowDescription window{
+        .name = windowName,
+        .title = "Fréquences",
+        .border = FormWindow::Border::FixedSingle,
+        .width = 8970,
+        .height = 7980,
+        .backColor = colours::silver,
+        .accessibleName = "Fréquences des échantillons",
+        .mainButton = W::simulateButton,
+        .f1Presses = W::detailButton,
+        .controls = controls(),
+    };
+    return window;
+}
 
 FrequenciesWindow::FrequenciesWindow(Program& program)
-    : Form(program, description)
+    : Form(program, description())
     , m_histories(program.model<SimulationHistories>()) {
     m_lawPicture.trace = &m_trace;
     m_lawPicture.decimalSeparator = program.numbers().decimalSeparator();
@@ -315,8 +323,8 @@ void FrequenciesWindow::showSamples() {
         while (decimals < 12 && decimalText(bandLow(p, n), decimals, separator) ==
                                     decimalText(bandHigh(p, n), decimals, separator))
             ++decimals;
-        sentence = QStringLiteral("%1 % des échantillons ont une fréquence dans l'intervalle "
-                                  "[p − 1/√n ; p + 1/√n]\n(%2 sur %3 ; p = %4 et n = %5 : [%6 ; %7])")
+        sentence = QStringLiteral("%1 % des échantillons ont une fréquence dans l'intervalle [p − 1/√n ; p + "
+                                  "1/√n]\n(%2 sur %3 ; p = %4 et n = %5 : [%6 ; %7])")
                        .arg(*percent)
                        .arg(groupedText(m_samples.inside), groupedText(m_samples.count()),
                             m_samples.chance.denominator == 2 ? QStringLiteral("1/2") : QStringLiteral("1/6"),
@@ -370,14 +378,14 @@ void FrequenciesWindow::stopSampling() {
 void FrequenciesWindow::simulateSamples() {
     if (m_running)
         return;
-    const auto count = readWhole(sampleCountBox, kMostSamples,
-                                 QStringLiteral("Le nombre d'échantillons N doit être un nombre entier "
-                                                "de 1 à 1 000 000."));
+    const auto count =
+        readWhole(sampleCountBox, kMostSamples,
+                  QStringLiteral("Le nombre d'échantillons N doit être un nombre entier de 1 à 1 000 000."));
     if (!count)
         return;
-    const auto size = readWhole(sampleSizeBox, INT32_MAX,
-                                QStringLiteral("La taille n des échantillons doit être un nombre entier "
-                                               "de 1 à 2 147 483 647."));
+    const auto size = readWhole(
+        sampleSizeBox, INT32_MAX,
+        QStringLiteral("La taille n des échantillons doit être un nombre entier de 1 à 2 147 483 647."));
     if (!size)
         return;
 

@@ -18,7 +18,8 @@
 // program's model (probability::SimulationHistories), as it grows.
 class FrequenciesWindow : public Form, private probability::HistoryObserver {
 public:
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "d_Proba_freq";
+    static const ui::WindowDescription& description();
     explicit FrequenciesWindow(Program& program);
     ~FrequenciesWindow() override;
 

@@ -8,7 +8,8 @@
 // and a probability tree.
 class ProbabilityCourseWindow : public Form {
 public:
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "d_Proba_cours";
+    static const ui::WindowDescription& description();
     explicit ProbabilityCourseWindow(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
 };

@@ -15,42 +15,50 @@ using namespace probability;
 using W = RandomNumbersWindow;
 
 // In the order the tab key visits them: the mode, the bound, the history, the button.
-const ControlRow kControls[] = {
-    {.control = W::modeBox,
-     .rect = {240, 240, 1335, 315},
-     .accessibleName = "Entier ou nombre",
-     .handler = call(&W::forgetHistory)},
-    {.control = label("Label1"),
-     .caption = "Compris entre 0 et",
-     .rect = {1695, 210, 2385, 375},
-     .font = {.points = 12},
-     .alignment = Qt::AlignLeft | Qt::AlignVCenter},
-    {.control = W::boundBox, .rect = {4200, 240, 2145, 315}, .handler = call(&W::checkBound)},
-    {.control = W::historyList, .rect = {3600, 840, 2745, 2445}, .accessibleName = "Historique des tirages"},
-    {.control = W::drawButton,
-     .caption = "Chercher",
-     .rect = {240, 840, 1335, 495},
-     .handler = call(&W::draw)},
-    {.control = W::resultLabel,
-     .rect = {240, 1560, 3135, 1215},
-     .wordWrap = true,
-     .breakLongWords = true,
-     .announceAs = "Nombre tiré : %1"},
-};
+std::span<const ControlRow> controls() {
+    static const ControlRow rows[] = {
+        {.control = W::modeBox,
+         .rect = {240, 240, 1335, 315},
+         .accessibleName = "Entier ou nombre",
+         .handler = call(&W::forgetHistory)},
+        {.control = label("Label1"),
+         .caption = "Compris entre 0 et",
+         .rect = {1695, 210, 2385, 375},
+         .font = {.points = 12},
+         .alignment = Qt::AlignLeft | Qt::AlignVCenter},
+        {.control = W::boundBox, .rect = {4200, 240, 2145, 315}, .handler = call(&W::checkBound)},
+        {.control = W::historyList,
+         .rect = {3600, 840, 2745, 2445},
+         .accessibleName = "Historique des tirages"},
+        {.control = W::drawButton,
+         .caption = "Chercher",
+         .rect = {240, 840, 1335, 495},
+         .handler = call(&W::draw)},
+        {.control = W::resultLabel,
+         .rect = {240, 1560, 3135, 1215},
+         .wordWrap = true,
+         .breakLongWords = true,
+         .announceAs = "Nombre tiré : %1"},
+    };
+    return rows;
+}
 
 } // namespace
 
-const WindowDescription RandomNumbersWindow::description{
-    .name = "d_Proba_alea",
-    .title = "Proba_alea",
-    .border = FormWindow::Border::FixedSingle,
-    .width = 6585,
-    .height = 3525,
-    .backColor = colours::silver,
-    .accessibleName = "Nombres aléatoires",
-    .mainButton = W::drawButton,
-    .controls = kControls,
-};
+const WindowDescription& RandomNumbersWindow::description() {
+    static const WindowDescription window{
+        .name = windowName,
+        .title = "Proba_alea",
+        .border = FormWindow::Border::FixedSingle,
+        .width = 6585,
+        .height = 3525,
+        .backColor = colours::silver,
+        .accessibleName = "Nombres aléatoires",
+        .mainButton = W::drawButton,
+        .controls = controls(),
+    };
+    return window;
+}
 
 void RandomNumbersWindow::load() {
     // The list offers the two modes; the box starts on "Nombre". Setting them is no edit of the

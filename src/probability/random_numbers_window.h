@@ -7,9 +7,10 @@
 // Draws random numbers between 0 and a bound, real or whole, and keeps a history of the draws.
 class RandomNumbersWindow : public Form {
 public:
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "d_Proba_alea";
+    static const ui::WindowDescription& description();
     explicit RandomNumbersWindow(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
 
     static inline const ui::Ref<ComboBox> modeBox{"Combo1"}; // "Entier" or any other text
     static inline const ui::Ref<TextBox> boundBox{"Text1"};

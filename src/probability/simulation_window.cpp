@@ -81,172 +81,179 @@ void showPercent(Label& label, const NumberFormat& format, double percent) {
     label.setCaption(Form::fromUtf8(format.numberText(tablePercent(percent))));
 }
 
-const std::vector<ControlRow> kControls = [] {
-    const QString& coin = kCoinPage;
-    const QString& die = kDiePage;
-    std::vector<ControlRow> rows = {
-        {.control = W::experimentTabs, .rect = {240, 240, 7815, 4335}},
-        {.control = {Kind::TabPage, coin}, .parent = W::experimentTabs.name, .caption = "Pile ou face"},
-        {.control = {Kind::TabPage, die}, .parent = W::experimentTabs.name, .caption = "Lancé d'un dé"},
+std::span<const ControlRow> controls() {
+    static const std::vector<ControlRow> rows = [] {
+        const QString& coin = kCoinPage;
+        const QString& die = kDiePage;
+        std::vector<ControlRow> rows = {
+            {.control = W::experimentTabs, .rect = {240, 240, 7815, 4335}},
+            {.control = {Kind::TabPage, coin}, .parent = W::experimentTabs.name(), .caption = "Pile ou face"},
+            {.control = {Kind::TabPage, die}, .parent = W::experimentTabs.name(), .caption = "Lancé d'un dé"},
 
-        // The coin
-        {.control = W::coinTossButton,
-         .parent = coin,
-         .caption = "Lancé",
-         .rect = kUpperButton,
-         .handler = call(&W::tossCoin)},
-        {.control = W::coinSeriesButton,
-         .parent = coin,
-         .caption = "Auto",
-         .rect = kLowerButton,
-         .handler = call(&W::tossCoinSeries)},
-        {.control = W::coinFrequenciesButton,
-         .parent = coin,
-         .caption = "Fréquences",
-         .rect = kFrequenciesButton,
-         .handler = call(&W::showCoinFrequencies)},
-        {.control = shape("Shape1"),
-         .parent = coin,
-         .rect = {1620, 720, 1575, 1575},
-         .shape = Shape::Kind::Circle},
-        {.control = W::coinResultLabel,
-         .parent = coin,
-         .rect = {1680, 1215, 1455, 585},
-         .font = {.points = 24},
-         .alignment = Qt::AlignCenter,
-         .accessibleName = "Résultat du lancer",
-         .announceAs = "Résultat du lancer : %1"},
-        {.control = label("Label2"),
-         .parent = coin,
-         .caption = "Historique",
-         .rect = kHistoryHeading,
-         .font = kHeading,
-         .alignment = kCentred},
-        {.control = W::coinHistoryList, .parent = coin, .rect = kHistory},
-        {.control = W::coinClearButton,
-         .parent = coin,
-         .caption = "Effacer",
-         .rect = kHistoryClear,
-         .handler = call(&W::clearCoin)},
-        rule(coin, 1, {0, 2880, 4680, 2880}),
-        rule(coin, 2, {3240, 3360, 4680, 3360}),
-        rule(coin, 3, {3240, 2880, 3240, 4320}),
-        rule(coin, 4, {3960, 2880, 3960, 4320}),
-        rule(coin, 5, {4680, 2880, 4680, 4320}),
-        {.control = label("Label3"),
-         .parent = coin,
-         .caption = "Nombre de lancés",
-         .rect = {120, 3000, 1545, 255}},
-        {.control = W::tossCountLabel,
-         .parent = coin,
-         .rect = {1680, 3000, 1500, 255},
-         .announceAs = "Nombre de lancés : %1"},
-        {.control = label("Label4"),
-         .parent = coin,
-         .caption = "Nombre de piles",
-         .rect = {120, 3360, 1545, 255}},
-        {.control = W::pileCountLabel,
-         .parent = coin,
-         .rect = {1680, 3360, 1500, 255},
-         .announceAs = "Nombre de piles : %1"},
-        {.control = label("Label5"),
-         .parent = coin,
-         .caption = "Nombres de faces",
-         .rect = {120, 3720, 1545, 255}},
-        {.control = W::faceCountLabel,
-         .parent = coin,
-         .rect = {1680, 3720, 1500, 255},
-         .announceAs = "Nombre de faces : %1"},
-        cell(coin, "Label6", "Piles", 3240, 3030),
-        percentCell(coin, W::pilePercentLabel.name, 3240, 3420, 585, "Piles"),
-        cell(coin, "Label11", "%", 3240, 4020),
-        cell(coin, "Label7", "Faces", 3960, 3030),
-        percentCell(coin, W::facePercentLabel.name, 3960, 3420, 585, "Faces"),
-        cell(coin, "Label10", "%", 3960, 4020),
+            // The coin
+            {.control = W::coinTossButton,
+             .parent = coin,
+             .caption = "Lancé",
+             .rect = kUpperButton,
+             .handler = call(&W::tossCoin)},
+            {.control = W::coinSeriesButton,
+             .parent = coin,
+             .caption = "Auto",
+             .rect = kLowerButton,
+             .handler = call(&W::tossCoinSeries)},
+            {.control = W::coinFrequenciesButton,
+             .parent = coin,
+             .caption = "Fréquences",
+             .rect = kFrequenciesButton,
+             .handler = call(&W::showCoinFrequencies)},
+            {.control = shape("Shape1"),
+             .parent = coin,
+             .rect = {1620, 720, 1575, 1575},
+             .shape = Shape::Kind::Circle},
+            {.control = W::coinResultLabel,
+             .parent = coin,
+             .rect = {1680, 1215, 1455, 585},
+             .font = {.points = 24},
+             .alignment = Qt::AlignCenter,
+             .accessibleName = "Résultat du lancer",
+             .announceAs = "Résultat du lancer : %1"},
+            {.control = label("Label2"),
+             .parent = coin,
+             .caption = "Historique",
+             .rect = kHistoryHeading,
+             .font = kHeading,
+             .alignment = kCentred},
+            {.control = W::coinHistoryList, .parent = coin, .rect = kHistory},
+            {.control = W::coinClearButton,
+             .parent = coin,
+             .caption = "Effacer",
+             .rect = kHistoryClear,
+             .handler = call(&W::clearCoin)},
+            rule(coin, 1, {0, 2880, 4680, 2880}),
+            rule(coin, 2, {3240, 3360, 4680, 3360}),
+            rule(coin, 3, {3240, 2880, 3240, 4320}),
+            rule(coin, 4, {3960, 2880, 3960, 4320}),
+            rule(coin, 5, {4680, 2880, 4680, 4320}),
+            {.control = label("Label3"),
+             .parent = coin,
+             .caption = "Nombre de lancés",
+             .rect = {120, 3000, 1545, 255}},
+            {.control = W::tossCountLabel,
+             .parent = coin,
+             .rect = {1680, 3000, 1500, 255},
+             .announceAs = "Nombre de lancés : %1"},
+            {.control = label("Label4"),
+             .parent = coin,
+             .caption = "Nombre de piles",
+             .rect = {120, 3360, 1545, 255}},
+            {.control = W::pileCountLabel,
+             .parent = coin,
+             .rect = {1680, 3360, 1500, 255},
+             .announceAs = "Nombre de piles : %1"},
+            {.control = label("Label5"),
+             .parent = coin,
+             .caption = "Nombres de faces",
+             .rect = {120, 3720, 1545, 255}},
+            {.control = W::faceCountLabel,
+             .parent = coin,
+             .rect = {1680, 3720, 1500, 255},
+             .announceAs = "Nombre de faces : %1"},
+            cell(coin, "Label6", "Piles", 3240, 3030),
+            percentCell(coin, W::pilePercentLabel.name(), 3240, 3420, 585, "Piles"),
+            cell(coin, "Label11", "%", 3240, 4020),
+            cell(coin, "Label7", "Faces", 3960, 3030),
+            percentCell(coin, W::facePercentLabel.name(), 3960, 3420, 585, "Faces"),
+            cell(coin, "Label10", "%", 3960, 4020),
 
-        // The die
-        {.control = W::dieThrowButton,
-         .parent = die,
-         .caption = "Lancé",
-         .rect = kUpperButton,
-         .handler = call(&W::throwDieOnce)},
-        {.control = W::dieSeriesButton,
-         .parent = die,
-         .caption = "Auto",
-         .rect = kLowerButton,
-         .handler = call(&W::throwDieSeries)},
-        {.control = W::dieFrequenciesButton,
-         .parent = die,
-         .caption = "Fréquences",
-         .rect = kFrequenciesButton,
-         .handler = call(&W::showDieFrequencies)},
-        {.control = shape("Shape2"),
-         .parent = die,
-         .rect = {1800, 720, 1215, 1215},
-         .shape = Shape::Kind::Square},
-    };
-    // The pips' colour: the window-frame colour of the usual desktop themes. Qt names no such role,
-    // and the die stands on the window's fixed light grey whatever the theme.
-    for (std::size_t i = 0; i < W::pips.size(); ++i)
-        rows.push_back({.control = W::pips[i],
+            // The die
+            {.control = W::dieThrowButton,
+             .parent = die,
+             .caption = "Lancé",
+             .rect = kUpperButton,
+             .handler = call(&W::throwDieOnce)},
+            {.control = W::dieSeriesButton,
+             .parent = die,
+             .caption = "Auto",
+             .rect = kLowerButton,
+             .handler = call(&W::throwDieSeries)},
+            {.control = W::dieFrequenciesButton,
+             .parent = die,
+             .caption = "Fréquences",
+             .rect = kFrequenciesButton,
+             .handler = call(&W::showDieFrequencies)},
+            {.control = shape("Shape2"),
+             .parent = die,
+             .rect = {1800, 720, 1215, 1215},
+             .shape = Shape::Kind::Square},
+        };
+        // The pips' colour: the window-frame colour of the usual desktop themes. Qt names no such role,
+        // and the die stands on the window's fixed light grey whatever the theme.
+        for (std::size_t i = 0; i < W::pips.size(); ++i)
+            rows.push_back({.control = W::pips[i],
+                            .parent = die,
+                            .rect = {kPipCorners[i].first, kPipCorners[i].second, 255, 255},
+                            .foreColor = colours::black,
+                            .backColor = colours::black,
+                            .shape = Shape::Kind::Circle});
+        rows.push_back({.control = label("Label16"),
                         .parent = die,
-                        .rect = {kPipCorners[i].first, kPipCorners[i].second, 255, 255},
-                        .foreColor = colours::black,
-                        .backColor = colours::black,
-                        .shape = Shape::Kind::Circle});
-    rows.push_back({.control = label("Label16"),
-                    .parent = die,
-                    .caption = "Historique",
-                    .rect = kHistoryHeading,
-                    .font = kHeading,
-                    .alignment = kCentred});
-    rows.push_back({.control = W::dieHistoryList, .parent = die, .rect = kHistory});
-    rows.push_back({.control = W::dieClearButton,
-                    .parent = die,
-                    .caption = "Effacer",
-                    .rect = kHistoryClear,
-                    .handler = call(&W::clearDie)});
-    int line = 6;
-    for (int y : {2280, 2760, 3120})
-        rows.push_back(rule(die, line++, {0, y, 4320, y}));
-    for (int x = 720; x <= 3600; x += 720)
-        rows.push_back(rule(die, line++, {x, 2760, x, 4320}));
-    rows.push_back(rule(die, line++, {4320, 2280, 4320, 4320}));
-    rows.push_back({.control = label("Label15"),
-                    .parent = die,
-                    .caption = "Nombre de lancés",
-                    .rect = {120, 2400, 1545, 255}});
-    rows.push_back({.control = W::throwCountLabel,
-                    .parent = die,
-                    .caption = "0",
-                    .rect = {1800, 2400, 255, 255},
-                    .announceAs = "Nombre de lancés : %1"});
-    for (int face = 1; face <= 6; ++face) {
-        const int left = 720 * (face - 1);
-        rows.push_back(
-            cell(die, QStringLiteral("Label%1").arg(22 + face), QString::number(face), left, 2850));
-        rows.push_back(percentCell(die, W::facePercentLabels[std::size_t(face - 1)].name, left, 3210, 705,
-                                   QStringLiteral("Face %1").arg(face)));
-        rows.push_back(cell(die, QStringLiteral("Label%1").arg(16 + face), QStringLiteral("%"), left, 3990));
-    }
+                        .caption = "Historique",
+                        .rect = kHistoryHeading,
+                        .font = kHeading,
+                        .alignment = kCentred});
+        rows.push_back({.control = W::dieHistoryList, .parent = die, .rect = kHistory});
+        rows.push_back({.control = W::dieClearButton,
+                        .parent = die,
+                        .caption = "Effacer",
+                        .rect = kHistoryClear,
+                        .handler = call(&W::clearDie)});
+        int line = 6;
+        for (int y : {2280, 2760, 3120})
+            rows.push_back(rule(die, line++, {0, y, 4320, y}));
+        for (int x = 720; x <= 3600; x += 720)
+            rows.push_back(rule(die, line++, {x, 2760, x, 4320}));
+        rows.push_back(rule(die, line++, {4320, 2280, 4320, 4320}));
+        rows.push_back({.control = label("Label15"),
+                        .parent = die,
+                        .caption = "Nombre de lancés",
+                        .rect = {120, 2400, 1545, 255}});
+        rows.push_back({.control = W::throwCountLabel,
+                        .parent = die,
+                        .caption = "0",
+                        .rect = {1800, 2400, 255, 255},
+                        .announceAs = "Nombre de lancés : %1"});
+        for (int face = 1; face <= 6; ++face) {
+            const int left = 720 * (face - 1);
+            rows.push_back(
+                cell(die, QStringLiteral("Label%1").arg(22 + face), QString::number(face), left, 2850));
+            rows.push_back(percentCell(die, W::facePercentLabels[std::size_t(face - 1)].name(), left, 3210,
+                                       705, QStringLiteral("Face %1").arg(face)));
+            rows.push_back(
+                cell(die, QStringLiteral("Label%1").arg(16 + face), QStringLiteral("%"), left, 3990));
+        }
+        return rows;
+    }();
     return rows;
-}();
+}
 
 } // namespace
 
-const WindowDescription SimulationWindow::description{
-    .name = "d_Proba_sim",
-    .title = "Proba_sim",
-    .border = FormWindow::Border::FixedSingle,
-    .width = 8250,
-    .height = 4875,
-    .backColor = colours::silver,
-    .accessibleName = "Jeu de hasard : pile ou face et lancer de dé",
-    .controls = kControls,
-};
+const WindowDescription& SimulationWindow::description() {
+    static const WindowDescription window{
+        .name = windowName,
+        .title = "Proba_sim",
+        .border = FormWindow::Border::FixedSingle,
+        .width = 8250,
+        .height = 4875,
+        .backColor = colours::silver,
+        .accessibleName = "Jeu de hasard : pile ou face et lancer de dé",
+        .controls = controls(),
+    };
+    return window;
+}
 
 SimulationWindow::SimulationWindow(Program& program)
-    : Form(program, description)
+    : Form(program, description())
     , m_histories(program.model<SimulationHistories>()) {}
 
 void SimulationWindow::arrange() {

@@ -14,7 +14,8 @@
 // them.
 class SimulationWindow : public Form {
 public:
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "d_Proba_sim";
+    static const ui::WindowDescription& description();
     explicit SimulationWindow(Program& program);
 
     // The two tabs, coin first.

@@ -16,13 +16,16 @@ constexpr int kWidth = 9000;
 constexpr int kHeight = 7200;
 constexpr int kMargin = 120; // a frame of background around the text, for the window's own menu
 
-const std::vector<ControlRow> kControls = {
-    {.control = W::stepsBox,
-     .rect = {kMargin, kMargin, kWidth - 2 * kMargin, kHeight - 2 * kMargin},
-     .font = {.points = 11},
-     .readOnly = true,
-     .accessibleName = "Étapes du calcul"},
-};
+std::span<const ControlRow> controls() {
+    static const std::vector<ControlRow> rows = {
+        {.control = W::stepsBox,
+         .rect = {kMargin, kMargin, kWidth - 2 * kMargin, kHeight - 2 * kMargin},
+         .font = {.points = 11},
+         .readOnly = true,
+         .accessibleName = "Étapes du calcul"},
+    };
+    return rows;
+}
 
 // The lines laid out with their marks: headings in bold, a blank line before each but the first,
 // the radicand under its root sign overlined. The text is the lines' plain text exactly, so that a
@@ -57,16 +60,19 @@ void layOut(QPlainTextEdit& box, const numbers::Steps& steps) {
 
 } // namespace
 
-const WindowDescription DetailWindow::description{
-    .name = "Frm_Detail",
-    .title = "Détail du calcul",
-    .border = FormWindow::Border::FixedSingle,
-    .width = kWidth,
-    .height = kHeight,
-    .accessibleName = "Détail du calcul",
-    .page = true,
-    .controls = kControls,
-};
+const WindowDescription& DetailWindow::description() {
+    static const WindowDescription window{
+        .name = windowName,
+        .title = "Détail du calcul",
+        .border = FormWindow::Border::FixedSingle,
+        .width = kWidth,
+        .height = kHeight,
+        .accessibleName = "Détail du calcul",
+        .page = true,
+        .controls = controls(),
+    };
+    return window;
+}
 
 void DetailWindow::load() {
     // Read by keyboard too, so that a screen reader can walk through it line by line.
@@ -88,7 +94,7 @@ void DetailWindow::sourceExplained(Form& source) {
 void DetailWindow::showSteps() {
     numbers::Steps steps = m_source ? m_source->explanation() : numbers::Steps{};
     if (steps.empty())
-        steps.push_back(numbers::step("Aucun calcul pour l'instant : faites un calcul dans la fenêtre, "
-                                      "son détail s'écrira ici."));
+        steps.push_back(numbers::step(
+            "Aucun calcul pour l'instant : faites un calcul dans la fenêtre, son détail s'écrira ici."));
     layOut(get(stepsBox), steps);
 }

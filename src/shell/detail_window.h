@@ -8,11 +8,12 @@
 // step by step, and again after each new computation there.
 class DetailWindow : public Form {
 public:
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "Frm_Detail";
+    static const ui::WindowDescription& description();
     static inline const ui::Ref<MultiLineTextBox> stepsBox{"Text1"};
 
     explicit DetailWindow(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
 
     // Shows the reasoning of that window from now on.
     void follow(Form& source);

@@ -242,11 +242,11 @@ void Form::explain(numbers::Steps steps) {
     if (steps.empty())
         return;
     m_explanation = std::move(steps);
-    if (auto* details = dynamic_cast<DetailWindow*>(m_program.form(DetailWindow::description.name)))
+    if (auto* details = dynamic_cast<DetailWindow*>(m_program.form(DetailWindow::windowName)))
         details->sourceExplained(*this);
 }
 
 void Form::showDetails() {
-    if (auto* details = dynamic_cast<DetailWindow*>(m_program.form(DetailWindow::description.name)))
+    if (auto* details = dynamic_cast<DetailWindow*>(m_program.form(DetailWindow::windowName)))
         details->follow(*this);
 }

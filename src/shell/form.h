@@ -78,9 +78,9 @@ public:
     // A control of this window, built (hidden) if absent. Reached afresh after anything that lets
     // events run: a window closed meanwhile is then rebuilt, and no destroyed widget is touched.
     template <class T> T& get(const ui::Ref<T>& ref) {
-        T* c = dynamic_cast<T*>(window().control(ref.name));
+        T* c = dynamic_cast<T*>(window().control(ref.name()));
         if (!c)
-            controlMissing(ref.name);
+            controlMissing(ref.name());
         return *c;
     }
 

@@ -7,9 +7,10 @@
 // The main menu: a button or menu entry per window of the program.
 class MainMenu : public Form {
 public:
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "aa_Mainform";
+    static const ui::WindowDescription& description();
     explicit MainMenu(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
 
     // "Tout effacer": hides the exercise, course, help and glossary windows, keeping their contents.
     void hideAllWindows();

@@ -52,7 +52,7 @@ public:
 
     // The window of that name, made on first reference; nullptr for a name the program does not have yet.
     Form* form(std::string_view name);
-    template <class F> F& get() { return static_cast<F&>(*form(F::description.name)); }
+    template <class F> F& get() { return static_cast<F&>(*form(F::windowName)); }
     // The model of type M that windows share (a history that one window fills and others show or
     // follow), made on first use. Models outlive every window, so a window may follow one to its end.
     template <class M> M& model() {

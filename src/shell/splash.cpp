@@ -14,36 +14,42 @@ constexpr int kWidth = 8040;
 constexpr int kHeight = 4500;
 const QString kComic = QStringLiteral("Comic Neue");
 
-const ControlRow kControls[] = {
-    {.control = W::outline, .rect = {0, 0, 1000, 1000}, .penWidth = 3},
-    {.control = image("Image1"), .rect = {480, 900, 2595, 2685}, .picture = ":/splash.svg"},
-    {.control = label("Label1"),
-     .caption = "réalisé  par  Brevan",
-     .rect = {3360, 600, 4440, 660},
-     .font = {.points = 24, .bold = true, .underline = true, .family = kComic}},
-    {.control = W::dotsLabel,
-     .caption = "Modifié le 15 mars 2006",
-     .rect = {3360, 1560, 4440, 1200},
-     .font = {.points = 18, .bold = true, .family = kComic},
-     .wordWrap = true},
-    {.control = W::skipButton,
-     .caption = "Passer",
-     .rect = {6240, 3600, 1335, 495},
-     .handler = call(&W::skip)},
-    {.control = W::dotTimer, .intervalMs = 500, .handler = call(&W::addDot)},
-};
+std::span<const ControlRow> controls() {
+    static const ControlRow rows[] = {
+        {.control = W::outline, .rect = {0, 0, 1000, 1000}, .penWidth = 3},
+        {.control = image("Image1"), .rect = {480, 900, 2595, 2685}, .picture = ":/splash.svg"},
+        {.control = label("Label1"),
+         .caption = "réalisé  par  Brevan",
+         .rect = {3360, 600, 4440, 660},
+         .font = {.points = 24, .bold = true, .underline = true, .family = kComic}},
+        {.control = W::dotsLabel,
+         .caption = "Modifié le 15 mars 2006",
+         .rect = {3360, 1560, 4440, 1200},
+         .font = {.points = 18, .bold = true, .family = kComic},
+         .wordWrap = true},
+        {.control = W::skipButton,
+         .caption = "Passer",
+         .rect = {6240, 3600, 1335, 495},
+         .handler = call(&W::skip)},
+        {.control = W::dotTimer, .intervalMs = 500, .handler = call(&W::addDot)},
+    };
+    return rows;
+}
 
 } // namespace
 
-const WindowDescription Splash::description{
-    .name = "Form2",
-    .border = FormWindow::Border::None,
-    .width = kWidth,
-    .height = kHeight,
-    .backColor = colours::skyBlue,
-    .accessibleName = "Niveau Seconde : démarrage",
-    .controls = kControls,
-};
+const WindowDescription& Splash::description() {
+    static const WindowDescription window{
+        .name = windowName,
+        .border = FormWindow::Border::None,
+        .width = kWidth,
+        .height = kHeight,
+        .backColor = colours::skyBlue,
+        .accessibleName = "Niveau Seconde : démarrage",
+        .controls = controls(),
+    };
+    return window;
+}
 
 void Splash::load() {
     // The outline frames the whole window.

@@ -9,9 +9,10 @@
 // The splash window: a dot a tick, then the main menu.
 class Splash : public Form {
 public:
-    static const ui::WindowDescription description;
+    static constexpr const char* windowName = "Form2";
+    static const ui::WindowDescription& description();
     explicit Splash(Program& program)
-        : Form(program, description) {}
+        : Form(program, description()) {}
 
     static inline const ui::Ref<Shape> outline{"Shape1"};
     static inline const ui::Ref<Label> dotsLabel{"Label2"};

@@ -76,7 +76,7 @@ private Q_SLOTS:
                 if (l->objectName() != QLatin1String("Label1") &&
                     l->objectName() != QLatin1String("Label3(1)"))
                     QVERIFY2(!r.intersects(QRect(l->pos(), l->sizeHint())),
-                             qPrintable(ref->name + " over " + l->objectName()));
+                             qPrintable(ref->name() + " over " + l->objectName()));
         }
     }
 

@@ -137,7 +137,7 @@ private Q_SLOTS:
         for (int item : {0, 3, 5, 6, 7, 8, 10, 11})
             QCOMPARE(control(p.form, W::headings[item])->palette().color(QPalette::WindowText), heading);
         // Item 2 of the headings is not part of the page.
-        QVERIFY(!p.form.window().findChild<QWidget*>(W::headings[2].name));
+        QVERIFY(!p.form.window().findChild<QWidget*>(W::headings[2].name()));
         for (int item : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
             const QFont f = control(p.form, W::headings[item])->font();
             QVERIFY(f.bold());

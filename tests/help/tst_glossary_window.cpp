@@ -335,7 +335,7 @@ private Q_SLOTS:
     void definitionSaidOnFocus() {
         Window w;
         heardFrom(w.form);
-        QWidget* postulate = control(w.form, Ref<Label>{QStringLiteral("Label8")});
+        QWidget* postulate = control(w.form, Ref<Label>{"Label8"});
         postulate->setFocus(Qt::TabFocusReason);
         const QStringList heard = heardFrom(w.form);
         QCOMPARE(heard.size(), 1);

@@ -152,7 +152,7 @@ private Q_SLOTS:
             const int flags = Qt::AlignLeft | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0);
             const QRect need =
                 label->fontMetrics().boundingRect(label->contentsRect(), flags, label->caption());
-            QVERIFY2(label->contentsRect().contains(need), qPrintable(topicLabel.name));
+            QVERIFY2(label->contentsRect().contains(need), qPrintable(topicLabel.name()));
         }
     }
 

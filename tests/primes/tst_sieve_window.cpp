@@ -128,7 +128,7 @@ private Q_SLOTS:
         int top = 1080;
         int number = 1;
         for (const auto& [name, caption] : kColumn) {
-            QCOMPARE(W::buttonFor(number).name, QString::fromLatin1(name));
+            QCOMPARE(W::buttonFor(number).name(), QString::fromLatin1(name));
             auto* b = control(w.form, W::buttonFor(number++));
             QCOMPARE(b->objectName(), QString::fromLatin1(name));
             QCOMPARE(b->caption(), QString::fromUtf8(caption));

@@ -91,7 +91,7 @@ class TestSimulationWindow : public QObject {
         QVERIFY(!label->wordWrap());
         QVERIFY2(label->geometry().left() > columnLeft / 15 &&
                      label->geometry().right() < (columnLeft + 720) / 15,
-                 qPrintable(ref.name));
+                 qPrintable(ref.name()));
         const QFontMetricsF metrics(label->font());
         QVERIFY2(metrics.horizontalAdvance(text) <= label->contentsRect().width(), qPrintable(text));
         QVERIFY2(QFontInfo(label->font()).pixelSize() >= 7, qPrintable(text));

@@ -274,7 +274,7 @@ private:
         else if (row.control.kind == Kind::ComboBox)
             edit = static_cast<ComboBox*>(w)->lineEdit();
         const QString button =
-            row.enterPresses.name.isEmpty() ? m_description.mainButton.name : row.enterPresses.name;
+            row.enterPresses.base ? row.enterPresses.name() : m_description.mainButton.name();
         if (!edit || button.isEmpty())
             return;
         QObject::connect(edit, &QLineEdit::returnPressed, w, [window = m_window, button] {
@@ -311,6 +311,13 @@ private:
 
 } // namespace
 
+QString controlName(const char* base, int index) {
+    QString name = QString::fromUtf8(base);
+    if (index >= 0)
+        name += u'(' + QString::number(index) + u')';
+    return name;
+}
+
 FormWindow* build(HandlerTarget& target, const WindowDescription& description) {
     installAccessibleFactories();
     auto* window = new FormWindow(QString::fromLatin1(description.name), description.title,
@@ -322,9 +329,9 @@ FormWindow* build(HandlerTarget& target, const WindowDescription& description) {
     Builder builder(target, window, description);
     for (const ControlRow& row : description.controls)
         builder.add(row);
-    if (!description.f1Presses.name.isEmpty()) {
+    if (description.f1Presses.base) {
         auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
-        QObject::connect(f1, &QShortcut::activated, window, [window, button = description.f1Presses.name] {
+        QObject::connect(f1, &QShortcut::activated, window, [window, button = description.f1Presses.name()] {
             if (auto* b = qobject_cast<QAbstractButton*>(window->control(button)); b && b->isEnabled())
                 b->click();
         });

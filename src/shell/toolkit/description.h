@@ -129,17 +129,22 @@ template <> constexpr Kind kindOf<QAction>() {
     return Kind::MenuItem;
 }
 
+// The object name of a control: base, or "base(index)" for an item of a control array.
+QString controlName(const char* base, int index);
+
 // A control's name with its type: declared once, it names the control in its row and gives the
-// handlers typed access to it through their window.
-template <class T> struct Ref { QString name; };
+// handlers typed access to it through their window. A literal and a number, it is a constant:
+// the names of every window's controls cost nothing until a window uses them.
+template <class T> struct Ref {
+    const char* base = nullptr; // UTF-8; none: no control
+    int index = -1;             // an item of a control array; -1: a single control
+    QString name() const { return controlName(base, index); }
+};
 
 // The items of a control array, named "Name(0)", "Name(1)"…
 template <class T> struct Array {
-    QString name;
-    Ref<T> operator[](int index) const { return {itemName(name, index)}; }
-    static QString itemName(const QString& name, int index) {
-        return name + u'(' + QString::number(index) + u')';
-    }
+    const char* name;
+    constexpr Ref<T> operator[](int index) const { return {name, index}; }
 };
 
 // What a row makes: a kind of control and its object name.
@@ -149,7 +154,7 @@ struct Control {
     template <class T>
     Control(const Ref<T>& ref) // NOLINT: a typed name stands for the control it names
         : kind(kindOf<T>())
-        , name(ref.name) {}
+        , name(ref.name()) {}
     Control(Kind k, QString n)
         : kind(k)
         , name(std::move(n)) {}
@@ -276,7 +281,9 @@ struct ControlRow {
     MouseHandler onMouseUp = {};
 };
 
-// The window itself.
+// The window itself. A window class gives its name as a constant (`windowName`) and its
+// description from a function that builds it on first use: the start of the program then builds
+// only the descriptions of the windows it shows, and runs none of the others' code.
 struct WindowDescription {
     const char* name; // the window's name, also its object name
     QString title;

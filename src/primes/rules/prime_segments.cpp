@@ -3,9 +3,9 @@
 #include "primes/rules/prime_segments.h"
 
 #include "primes/rules/sieve_library.h"
+#include "primes/rules/small_primes.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace primes {
 
@@ -13,26 +13,13 @@ namespace {
 // The own sieve's segment: this many odd numbers, a few hundred microseconds of work.
 constexpr std::uint64_t kOddsPerSegment = 1 << 16;
 
-std::uint64_t rootOf(std::uint64_t n) {
-    auto root = std::uint64_t(std::sqrt(double(n)));
-    while (root * root > n)
-        --root;
-    while ((root + 1) * (root + 1) <= n)
-        ++root;
-    return root;
-}
-
-// The odd primes up to `n`, by the plain sieve.
-std::vector<std::uint32_t> oddPrimesUpTo(std::uint64_t n) {
-    std::vector<bool> composite(n + 1);
+// The odd primes up to `n`: the base primes of the own sieve.
+std::vector<std::uint32_t> oddPrimesUpTo(std::int64_t n) {
+    const std::vector<bool> prime = sieveUpTo(n);
     std::vector<std::uint32_t> primes;
-    for (std::uint64_t p = 3; p <= n; p += 2) {
-        if (composite[p])
-            continue;
-        primes.push_back(std::uint32_t(p));
-        for (std::uint64_t m = p * p; m <= n; m += 2 * p)
-            composite[m] = true;
-    }
+    for (std::int64_t p = 3; p <= n; p += 2)
+        if (prime[std::size_t(p)])
+            primes.push_back(std::uint32_t(p));
     return primes;
 }
 } // namespace
@@ -48,7 +35,7 @@ PrimeSegments::PrimeSegments(std::int64_t lower, std::int64_t upper, Sieve sieve
         m_library->init(&m_iterator);
         m_library->jumpTo(&m_iterator, m_next, m_upper);
     } else {
-        m_basePrimes = oddPrimesUpTo(rootOf(m_upper));
+        m_basePrimes = oddPrimesUpTo(squareRootFloor(std::int64_t(m_upper)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "primes/rules/prime_steps.h"
 
 #include "numbers/exact.h"
+#include "primes/rules/small_primes.h"
 
 #include <cmath>
 #include <string>
@@ -17,30 +18,8 @@ namespace {
 // Divisors listed in full up to this many; beyond, the first ones and how many in all.
 constexpr std::size_t kListed = 25;
 
-std::int64_t squareRootFloor(std::int64_t n) {
-    auto r = std::int64_t(std::sqrt(double(n)));
-    while (r * r > n)
-        --r;
-    while ((r + 1) * (r + 1) <= n)
-        ++r;
-    return r;
-}
-
 // Beyond this the decompositions of an even number are listed, not all counted.
 constexpr std::int64_t kLargestCounted = 1'000'000;
-
-// Whether each number up to `limit` is prime, by the sieve of Eratosthenes.
-std::vector<bool> sieveUpTo(std::int64_t limit) {
-    std::vector<bool> prime(std::size_t(limit + 1), true);
-    prime[0] = false;
-    if (limit >= 1)
-        prime[1] = false;
-    for (std::int64_t p = 2; p * p <= limit; ++p)
-        if (prime[std::size_t(p)])
-            for (std::int64_t m = p * p; m <= limit; m += p)
-                prime[std::size_t(m)] = false;
-    return prime;
-}
 
 bool prime(std::int64_t n) {
     if (n < 2)
